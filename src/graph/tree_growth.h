@@ -1,0 +1,15 @@
+// Prim's growth of a minimum spanning tree from vertex 1 over WeightMatrix into TreeMatrix.
+#pragma once
+
+#include "graph_state.h"
+
+namespace graph {
+
+// Clears TreeMatrix and InTree for vertices 1..n, marks vertex 1, then repeatedly joins the
+// lightest entry [a][b] (a in the tree, b outside, entry not 0 and below TreeBound) found in
+// scan order a = 1..n, b = 1..n with a strict comparison, so the first of equal weights wins.
+// Writes both halves of each tree edge. Vertices that cannot be reached stay outside; nothing
+// fails. With n of 0 or less only InTree[1] is set.
+void growTree(GraphState& state);
+
+} // namespace graph

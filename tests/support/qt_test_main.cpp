@@ -1,0 +1,15 @@
+// Test main: one QApplication on the offscreen platform for every test of the executable.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/fonts.h"
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    platform::registerFontSubstitutes();
+    return RUN_ALL_TESTS();
+}
