@@ -1,0 +1,29 @@
+// How failed system calls of the exchange file become EInOutError codes and message texts.
+// Codes 2..5 name the file conditions, 100 and 101 a short read and a short write.
+#pragma once
+
+#include <string>
+
+#include "errors.h"
+
+namespace graph {
+
+inline constexpr int IoFileNotFound = 2;
+inline constexpr int IoInvalidFilename = 3;
+inline constexpr int IoTooManyOpenFiles = 4;
+inline constexpr int IoAccessDenied = 5;
+inline constexpr int IoReadBeyondEnd = 100;
+inline constexpr int IoDiskFull = 101;
+
+// The message text of an error code: the named conditions, else "I/O error <code>".
+std::string ioErrorMessage(int code);
+
+// The code for a failed system call's errno. A missing file (ENOENT) is "File not found" only
+// when the file was opened as an existing one and its directory exists; otherwise the path
+// itself is wrong. Everything unnamed keeps the system's own number.
+int ioErrorCode(int errnoValue, bool openingExisting, const std::string& path);
+
+// The exception for a failed system call on path.
+EInOutError ioError(int errnoValue, bool openingExisting, const std::string& path);
+
+} // namespace graph

@@ -1,0 +1,106 @@
+#include "record_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "io_errors.h"
+
+namespace graph {
+
+namespace {
+
+constexpr size_t RecordSize = 4;
+
+int openOrThrow(const std::string& path, int flags, bool existing)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        throw ioError(errno, existing, path);
+    }
+    return fd;
+}
+
+} // namespace
+
+RecordFile RecordFile::create(const std::string& path)
+{
+    return RecordFile(openOrThrow(path, O_RDWR | O_CREAT | O_TRUNC, false), path);
+}
+
+RecordFile RecordFile::openExisting(const std::string& path)
+{
+    return RecordFile(openOrThrow(path, O_RDWR, true), path);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path))
+{
+}
+
+RecordFile::~RecordFile()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+void RecordFile::append(int32_t value)
+{
+    const auto bits = static_cast<uint32_t>(value);
+    const unsigned char bytes[RecordSize] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+                                             static_cast<unsigned char>(bits >> 16),
+                                             static_cast<unsigned char>(bits >> 24)};
+    size_t written = 0;
+    while (written < RecordSize) {
+        const ssize_t got = ::write(m_fd, bytes + written, RecordSize - written);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw ioError(errno, false, m_path);
+        }
+        if (got == 0) {
+            throw EInOutError(IoDiskFull, ioErrorMessage(IoDiskFull));
+        }
+        written += static_cast<size_t>(got);
+    }
+}
+
+int32_t RecordFile::next()
+{
+    unsigned char bytes[RecordSize] = {};
+    size_t filled = 0;
+    while (filled < RecordSize) {
+        const ssize_t got = ::read(m_fd, bytes + filled, RecordSize - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw ioError(errno, true, m_path);
+        }
+        if (got == 0) {
+            throw EInOutError(IoReadBeyondEnd, ioErrorMessage(IoReadBeyondEnd));
+        }
+        filled += static_cast<size_t>(got);
+    }
+    const uint32_t bits = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
+                          uint32_t{bytes[3]} << 24;
+    return static_cast<int32_t>(bits);
+}
+
+void RecordFile::close()
+{
+    const int fd = std::exchange(m_fd, -1);
+    // Linux releases the descriptor even when close reports EINTR; nothing was lost then.
+    if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) {
+        throw ioError(errno, false, m_path);
+    }
+}
+
+} // namespace graph

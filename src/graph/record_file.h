@@ -1,0 +1,37 @@
+// The exchange file's record file: whole 4-byte little-endian records over one POSIX descriptor.
+// Nothing is buffered, so every record is on disk when append returns; the file closes with it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace graph {
+
+class RecordFile {
+public:
+    // Creates the file, or empties an existing one, for reading and writing (mode 0666 less umask).
+    static RecordFile create(const std::string& path);
+    // Opens an existing file for reading and writing; a missing one fails.
+    static RecordFile openExisting(const std::string& path);
+
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&&) = delete;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile(); // closes quietly: a step that already failed keeps its own error
+
+    // Writes one record; a short write is "Disk full". Throws EInOutError.
+    void append(int32_t value);
+    // Reads the next record; fewer than 4 bytes left is "Read beyond end of file". Throws EInOutError.
+    int32_t next();
+    // Closes the file, reporting a failed close as EInOutError; the descriptor is released either way.
+    void close();
+
+private:
+    RecordFile(int descriptor, std::string path) : m_fd(descriptor), m_path(std::move(path)) {}
+
+    int m_fd;
+    std::string m_path;
+};
+
+} // namespace graph
