@@ -1,45 +1,70 @@
 // A drawing canvas over a bitmap with the raster rules the pictures rely on: rectangles cover
-// left..right-1 and top..bottom-1 with a one-pixel outline in the pen colour around an inside
-// in the brush colour; a line leaves its end pixel undrawn; text fills its character cells in
-// the brush colour. Everything outside the bitmap is clipped.
+// left..right-1 and top..bottom-1 with an outline in the pen colour around an inside in the
+// brush colour; a line leaves its end pixel undrawn; text fills its character cells in the
+// brush colour and draws its glyphs in black. Everything outside the bitmap is clipped.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 namespace drawing {
 
+// The resolution at which font sizes in points become pixel heights.
+inline constexpr int PixelsPerInch = 96;
+
 class Canvas {
 public:
+    // The canvas draws into the caller's bitmap, which must outlive it.
     explicit Canvas(QImage& bitmap);
 
     void setBrushColor(QColor color) { m_brush = color; }
     void setPenColor(QColor color) { m_pen = color; }
+    // Lines and outlines are this many pixels thick (values below 1 count as 1).
     void setPenWidth(int width) { m_penWidth = width; }
     void setFontName(const QString& family) { m_fontName = family; }
-    void setFontSize(int points) { m_fontSize = points; }
+    // A size in points: the character height becomes round(points * 96 / 72) pixels.
+    void setFontSize(int points);
+    // A character height in pixels, for text whose size is chosen in pixels.
+    void setFontPixelSize(int pixels) { m_fontPixelSize = pixels; }
 
     QColor brushColor() const { return m_brush; }
     QColor penColor() const { return m_pen; }
-    int fontSize() const { return m_fontSize; }
+    int penWidth() const { return m_penWidth; }
+    QString fontName() const { return m_fontName; }
+    // The size in points nearest to the current character height.
+    int fontSize() const;
+    int fontPixelSize() const { return m_fontPixelSize; }
     QPoint penPos() const { return m_penPos; }
+    // The font that textOut draws with: the face and pixel size set, without antialiasing.
+    QFont font() const;
 
+    // Covers columns left..right-1 and rows top..bottom-1 (swapped corners are put in order):
+    // the outermost pen-width rings in the pen colour, the rest in the brush colour.
     void rectangle(int left, int top, int right, int bottom);
     void moveTo(int x, int y);
+    // Draws from the pen position towards (x, y) without the pixel (x, y) itself, then moves
+    // the pen there. A line of zero length draws nothing.
     void lineTo(int x, int y);
+    // Fills the text's cells (its advance wide, the font's line height high, top-left at
+    // (x, y)) in the brush colour, then draws the glyphs on them in black.
     void textOut(int x, int y, const QString& text);
 
     int width() const { return m_bitmap.width(); }
     int height() const { return m_bitmap.height(); }
 
 private:
+    void fillBlock(int64_t left, int64_t top, int64_t right, int64_t bottom, QColor color);
+    void plotPen(int64_t x, int64_t y);
+
     QImage& m_bitmap;
     QColor m_brush = Qt::white;
     QColor m_pen = Qt::black;
     int m_penWidth = 1;
     QString m_fontName = QStringLiteral("Courier");
-    int m_fontSize = 8;
+    int m_fontPixelSize = 11;
     QPoint m_penPos{0, 0};
 };
 
