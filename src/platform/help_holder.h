@@ -22,6 +22,7 @@ protected:
 private:
     void activate();
     std::function<void()> m_onActivate;
+    bool m_focusedByPress = false;
 };
 
 } // namespace platform

@@ -1,0 +1,46 @@
+#include "platform/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/error_report.h"
+
+namespace platform {
+
+PictureBox::PictureBox(QWidget* parent, QSize bitmapSize)
+    : QWidget(parent), m_bitmap(bitmapSize, QImage::Format_RGB32)
+{
+    m_bitmap.fill(Qt::white);
+    setFixedSize(bitmapSize);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_bitmap);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    m_leftPressed = event->button() == Qt::LeftButton;
+    const QPoint at = event->position().toPoint();
+    const Qt::MouseButton button = event->button();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    guard(window(), [&] {
+        if (m_onMouseDown)
+            m_onMouseDown(button, modifiers, at.x(), at.y());
+    });
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton || !m_leftPressed)
+        return;
+    m_leftPressed = false;
+    if (rect().contains(event->position().toPoint()))
+        guard(window(), m_onClick);
+}
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#include "platform/string_grid.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "platform/string_grid_delegate.h"
+#include "platform/string_grid_model.h"
+
+namespace platform {
+
+namespace {
+
+void setUpHeader(QHeaderView* header, int sectionSize)
+{
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsMovable(false);
+    // A click on a fixed cell selects nothing in the framework's grid.
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(1);
+    header->setDefaultSectionSize(sectionSize);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+} // namespace
+
+StringGrid::StringGrid(QWidget* parent)
+    : QTableView(parent),
+      m_model(new StringGridModel(this, StoredColCount, StoredRowCount)),
+      m_delegate(new StringGridDelegate(this))
+{
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+
+    constexpr int columnPitch = DefaultColWidth + GridLineWidth;
+    constexpr int rowPitch = DefaultRowHeight + GridLineWidth;
+    setUpHeader(horizontalHeader(), columnPitch);
+    setUpHeader(verticalHeader(), rowPitch);
+    // The fixed column and row are as wide and high as the others, their line included.
+    verticalHeader()->setFixedWidth(columnPitch);
+    horizontalHeader()->setFixedHeight(rowPitch);
+
+    setFrameShape(QFrame::NoFrame);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked);
+    setTabKeyNavigation(false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    setCurrentIndex(m_model->index(0, 0));
+}
+
+int StringGrid::colCount() const { return m_model->gridColumns(); }
+
+int StringGrid::rowCount() const { return m_model->gridRows(); }
+
+void StringGrid::setColCount(int count) { m_model->setGridColumns(count); }
+
+void StringGrid::setRowCount(int count) { m_model->setGridRows(count); }
+
+QString StringGrid::cells(int column, int row) const { return m_model->cell(column, row); }
+
+void StringGrid::setCells(int column, int row, const QString& text) { m_model->setCell(column, row, text); }
+
+QWidget* StringGrid::cellEditor() const { return m_delegate->openEditor(); }
+
+void StringGrid::commitEdit()
+{
+    QWidget* editor = cellEditor();
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Keys sent to the grid itself while a cell is edited belong to the editor, as they do
+    // when a person types; a key the editor leaves unhandled comes back here through its
+    // parents, and then the grid handles it as usual.
+    QWidget* editor = cellEditor();
+    if (editor && editor->isVisible() && !m_forwardingKey) {
+        m_forwardingKey = true;
+        QCoreApplication::sendEvent(editor, event);
+        m_forwardingKey = false;
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool StringGrid::focusNextPrevChild(bool next)
+{
+    // Tab leaves the grid for the window's next control instead of moving between cells.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab in the cell editor asks the view to edit the next cell; the framework's grid keeps
+    // the text and moves the focus on to the next control of the window instead.
+    const bool tabbed =
+        hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, tabbed ? QAbstractItemDelegate::NoHint : hint);
+    if (tabbed)
+        focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+}
+
+} // namespace platform
