@@ -17,6 +17,32 @@ bool parentDirectoryExists(const std::string& path)
     return stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The named condition's code for errnoValue, or 0 when it names none.
+int namedCode(int errnoValue, bool openingExisting, const std::string& path)
+{
+    switch (errnoValue) {
+    case ENOENT:
+        return openingExisting && !path.empty() && parentDirectoryExists(path) ? IoFileNotFound
+                                                                               : IoInvalidFilename;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return IoInvalidFilename;
+    case EMFILE:
+    case ENFILE:
+        return IoTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return IoAccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+        return IoDiskFull;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 std::string ioErrorMessage(int code)
@@ -41,33 +67,17 @@ std::string ioErrorMessage(int code)
 
 int ioErrorCode(int errnoValue, bool openingExisting, const std::string& path)
 {
-    switch (errnoValue) {
-    case ENOENT:
-        return openingExisting && !path.empty() && parentDirectoryExists(path) ? IoFileNotFound
-                                                                               : IoInvalidFilename;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return IoInvalidFilename;
-    case EMFILE:
-    case ENFILE:
-        return IoTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return IoAccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-        return IoDiskFull;
-    default:
-        return errnoValue;
-    }
+    const int named = namedCode(errnoValue, openingExisting, path);
+    return named != 0 ? named : errnoValue;
 }
 
 EInOutError ioError(int errnoValue, bool openingExisting, const std::string& path)
 {
-    const int code = ioErrorCode(errnoValue, openingExisting, path);
-    return EInOutError(code, ioErrorMessage(code));
+    const int named = namedCode(errnoValue, openingExisting, path);
+    // Linux numbers such as EIO (5) or ENETDOWN (100) coincide with named codes; they are
+    // still "other" failures and keep the generic text.
+    return named != 0 ? EInOutError(named, ioErrorMessage(named))
+                      : EInOutError(errnoValue, "I/O error " + std::to_string(errnoValue));
 }
 
 } // namespace graph

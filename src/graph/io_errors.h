@@ -15,7 +15,7 @@ inline constexpr int IoAccessDenied = 5;
 inline constexpr int IoReadBeyondEnd = 100;
 inline constexpr int IoDiskFull = 101;
 
-// The message text of an error code: the named conditions, else "I/O error <code>".
+// The message text of one of the codes above ("I/O error <code>" for any other code).
 std::string ioErrorMessage(int code);
 
 // The code for a failed system call's errno. A missing file (ENOENT) is "File not found" only
@@ -23,7 +23,8 @@ std::string ioErrorMessage(int code);
 // itself is wrong. Everything unnamed keeps the system's own number.
 int ioErrorCode(int errnoValue, bool openingExisting, const std::string& path);
 
-// The exception for a failed system call on path.
+// The exception for a failed system call on path. An unnamed errno always reads
+// "I/O error <errno>", even where its number equals one of the codes above.
 EInOutError ioError(int errnoValue, bool openingExisting, const std::string& path);
 
 } // namespace graph
