@@ -1,0 +1,93 @@
+#include "help/help_window.h"
+
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "help/help_page_view.h"
+
+namespace help {
+
+QString HelpWindow::pageTitle()
+{
+    return QStringLiteral("Справка по работе с программой нахождения минимального остова");
+}
+
+HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
+    : QWidget(nullptr, Qt::Window), m_engine(engine)
+{
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(pageTitle());
+    // Closing only hides the window, so the next request can bring the same one back.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // Closing the help must never end the program, whatever the application's quit rules.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    m_engine->setParent(this);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter = splitter;
+    m_tabs = new QTabWidget(splitter);
+    m_tabs->setObjectName(QStringLiteral("helpTabs"));
+    m_page = new HelpPageView(m_engine, splitter);
+    m_tabs->addTab(createContentsTab(), QStringLiteral("Содержание"));
+    m_tabs->addTab(createSearchTab(), QStringLiteral("Поиск"));
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(m_page);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({200, screenRect().width() - 200});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    move(screenRect().topLeft());
+    resize(screenRect().size());
+    showPage(startPage);
+}
+
+// The engine's widgets and models talk to the engine while they are torn down, so they go
+// first; the engine itself goes afterwards with the window's other children.
+HelpWindow::~HelpWindow() { delete m_splitter; }
+
+void HelpWindow::showPage(const QUrl& url) { m_page->setSource(url); }
+
+QWidget* HelpWindow::createContentsTab()
+{
+    QHelpContentWidget* contents = m_engine->contentWidget();
+    contents->setObjectName(QStringLiteral("helpContents"));
+    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    // The tree is built in the background; show the one entry unfolded when it arrives.
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents, &QTreeView::expandAll);
+    return contents;
+}
+
+QWidget* HelpWindow::createSearchTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("helpSearch"));
+    QHelpSearchEngine* search = m_engine->searchEngine();
+    QHelpSearchQueryWidget* query = search->queryWidget();
+    QHelpSearchResultWidget* results = search->resultWidget();
+    query->setObjectName(QStringLiteral("helpSearchQuery"));
+    results->setObjectName(QStringLiteral("helpSearchResults"));
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(query);
+    layout->addWidget(results, 1);
+    connect(query, &QHelpSearchQueryWidget::search, this, &HelpWindow::startSearch);
+    connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showPage);
+    return tab;
+}
+
+void HelpWindow::startSearch()
+{
+    QHelpSearchEngine* search = m_engine->searchEngine();
+    search->search(search->queryWidget()->searchInput());
+}
+
+} // namespace help

@@ -1,0 +1,46 @@
+// The program's own help window: the contents and a full-text search on the left, the page on
+// the right, all read from one registered compiled help file. A top-level window of its own.
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class QHelpEngine;
+class QSplitter;
+class QTabWidget;
+
+namespace help {
+
+class HelpPageView;
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The page's title, which is also the window's caption and the one contents entry.
+    static QString pageTitle();
+    // Where the window stands on the screen: the outer top-left corner at (50, 50), the
+    // window 450 x 350.
+    static QRect screenRect() { return {50, 50, 450, 350}; }
+
+    // `engine` must already have the documentation registered; the window takes it as a child.
+    HelpWindow(QHelpEngine* engine, const QUrl& startPage);
+    ~HelpWindow() override;
+
+    QHelpEngine* engine() const { return m_engine; }
+    HelpPageView* pageView() const { return m_page; }
+    QTabWidget* tabs() const { return m_tabs; }
+
+    void showPage(const QUrl& url);
+
+private:
+    QWidget* createContentsTab();
+    QWidget* createSearchTab();
+    void startSearch();
+
+    QHelpEngine* m_engine;
+    QWidget* m_splitter;
+    QTabWidget* m_tabs;
+    HelpPageView* m_page;
+};
+
+} // namespace help
