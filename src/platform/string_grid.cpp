@@ -54,6 +54,7 @@ StringGrid::StringGrid(QWidget* parent)
     setTabKeyNavigation(false);
     setFocusPolicy(Qt::StrongFocus);
 
+    viewport()->installEventFilter(this);
     setCurrentIndex(m_model->index(0, 0));
 }
 
@@ -85,14 +86,22 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     // Keys sent to the grid itself while a cell is edited belong to the editor, as they do
     // when a person types; a key the editor leaves unhandled comes back here through its
     // parents, and then the grid handles it as usual.
+    const bool fromEditor = event == m_keyFromEditor;
+    m_keyFromEditor = nullptr;
     QWidget* editor = cellEditor();
-    if (editor && editor->isVisible() && !m_forwardingKey) {
-        m_forwardingKey = true;
+    if (editor && editor->isVisible() && !fromEditor) {
         QCoreApplication::sendEvent(editor, event);
-        m_forwardingKey = false;
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // The viewport never has the focus: a key press reaching it comes up from the editor.
+    if (watched == viewport() && event->type() == QEvent::KeyPress)
+        m_keyFromEditor = event;
+    return QTableView::eventFilter(watched, event);
 }
 
 bool StringGrid::focusNextPrevChild(bool next)

@@ -48,11 +48,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     StringGridModel* m_model;
     StringGridDelegate* m_delegate;
-    bool m_forwardingKey = false;
+    // The key press that the cell editor left unhandled and that is on its way up to the grid.
+    const QEvent* m_keyFromEditor = nullptr;
 };
 
 } // namespace platform

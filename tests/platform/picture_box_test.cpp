@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <stdexcept>
+
+#include "modal_answer.h"
+#include "platform/picture_box.h"
+#include "shown_window.h"
+
+using platform::PictureBox;
+
+namespace {
+
+struct Press {
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    int x, y;
+    bool operator==(const Press&) const = default;
+};
+
+struct PictureWindow {
+    QWidget window;
+    PictureBox* picture = new PictureBox(&window, QSize(568, 285));
+    std::vector<Press> presses;
+    int clicks = 0;
+
+    PictureWindow()
+    {
+        window.resize(600, 320);
+        picture->move(7, 9);
+        picture->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
+            presses.push_back({button, modifiers, x, y});
+        });
+        picture->setOnClick([this] { ++clicks; });
+    }
+};
+
+} // namespace
+
+TEST(PictureBox, OwnsAWhiteBitmapOfItsFixedSize)
+{
+    PictureBox picture(nullptr, QSize(568, 285));
+    EXPECT_EQ(picture.bitmap().size(), QSize(568, 285));
+    EXPECT_EQ(picture.bitmap().format(), QImage::Format_RGB32);
+    EXPECT_EQ(picture.minimumSize(), QSize(568, 285));
+    EXPECT_EQ(picture.maximumSize(), QSize(568, 285));
+    for (QPoint at : {QPoint(0, 0), QPoint(567, 284), QPoint(300, 100)})
+        EXPECT_EQ(picture.bitmap().pixel(at), qRgb(255, 255, 255));
+}
+
+TEST(PictureBox, ShowsTheBitmapUnscaledAtTheTopLeft)
+{
+    PictureWindow w;
+    QImage& bitmap = w.picture->bitmap();
+    bitmap.setPixel(0, 0, qRgb(0, 0, 128));
+    bitmap.setPixel(567, 284, qRgb(0, 255, 0));
+    bitmap.setPixel(100, 50, qRgb(0, 0, 255));
+    ASSERT_TRUE(platformtest::showActive(w.window));
+    const QImage shown = w.picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(568, 285));
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 128));
+    EXPECT_EQ(shown.pixel(567, 284), qRgb(0, 255, 0));
+    EXPECT_EQ(shown.pixel(100, 50), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(101, 50), qRgb(255, 255, 255));
+}
+
+struct PressCase {
+    const char* name;
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    QPoint at;
+    int clicks;
+};
+
+class PictureBoxPress : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(PictureBoxPress, ReportsButtonModifiersAndBitmapPosition)
+{
+    PictureWindow w;
+    ASSERT_TRUE(platformtest::showActive(w.window));
+    const PressCase& c = GetParam();
+    ASSERT_FALSE(c.at.isNull()) << "QTest would press the centre instead";
+    QTest::mouseClick(w.picture, c.button, c.modifiers, c.at);
+    ASSERT_EQ(w.presses.size(), 1u);
+    EXPECT_EQ(w.presses[0], (Press{c.button, c.modifiers, c.at.x(), c.at.y()}));
+    EXPECT_EQ(w.clicks, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PictureBoxPress,
+    ::testing::Values(PressCase{"LeftAtLeftEdge", Qt::LeftButton, Qt::NoModifier, QPoint(0, 1), 1},
+                      PressCase{"LeftAtBottomRight", Qt::LeftButton, Qt::NoModifier, QPoint(567, 284), 1},
+                      PressCase{"LeftWithShift", Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20), 1},
+                      PressCase{"RightNoClick", Qt::RightButton, Qt::NoModifier, QPoint(200, 100), 0},
+                      PressCase{"MiddleWithCtrl", Qt::MiddleButton, Qt::ControlModifier, QPoint(3, 4), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureBox, AReleaseOutsideIsNoClick)
+{
+    PictureWindow w;
+    ASSERT_TRUE(platformtest::showActive(w.window));
+    QTest::mousePress(w.picture, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseRelease(w.picture, Qt::LeftButton, {}, QPoint(600, 50));
+    EXPECT_EQ(w.presses.size(), 1u);
+    EXPECT_EQ(w.clicks, 0);
+    QTest::mousePress(w.picture, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseRelease(w.picture, Qt::LeftButton, {}, QPoint(51, 52));
+    EXPECT_EQ(w.clicks, 1);
+}
+
+TEST(PictureBox, FailuresOfPressAndClickAreReported)
+{
+    PictureWindow w;
+    w.picture->setOnMouseDown([](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        throw std::runtime_error("press failed");
+    });
+    w.picture->setOnClick([] { throw std::runtime_error("click failed"); });
+    ASSERT_TRUE(platformtest::showActive(w.window));
+    testsupport::ModalAnswerer answerer(testsupport::acceptDialog, 4);
+    QTest::mouseClick(w.picture, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(answerer.texts(), (QStringList{QStringLiteral("press failed."), QStringLiteral("click failed.")}));
+}
