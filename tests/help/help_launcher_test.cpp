@@ -1,0 +1,299 @@
+// Opening the help: the window with the page, its one contents entry, the full-text search,
+// bringing the same window back, and refusing to open with a clear message.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <stdexcept>
+#include <string>
+
+#include "help/help_launcher.h"
+#include "help/help_page_view.h"
+#include "help/help_window.h"
+#include "help_wait.h"
+
+namespace {
+
+const QString Title = QStringLiteral("Справка по работе с программой нахождения минимального остова");
+
+QByteArray embeddedHelp()
+{
+    QFile file(QStringLiteral(":/help/help.qch"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// Each test opens the help into a base folder of its own.
+class HelpOpening : public ::testing::Test {
+protected:
+    QTemporaryDir base;
+    help::HelpLauncher launcher{QStringLiteral(":/help/help.qch"), base.path()};
+
+    help::HelpWindow* openWindow()
+    {
+        launcher.open();
+        EXPECT_NE(launcher.helpWindow(), nullptr);
+        return launcher.helpWindow();
+    }
+
+    // Runs a search through the engine once indexing is done; returns the number of hits.
+    int search(QHelpSearchEngine* engine, const QString& words)
+    {
+        QSignalSpy finished(engine, &QHelpSearchEngine::searchingFinished);
+        engine->search(words);
+        EXPECT_TRUE(helptest::waitUntil([&] { return finished.count() > 0; }));
+        return finished.isEmpty() ? -1 : finished.first().first().toInt();
+    }
+
+    void waitForIndex(QHelpSearchEngine* engine)
+    {
+        QSignalSpy indexed(engine, &QHelpSearchEngine::indexingFinished);
+        engine->reindexDocumentation();
+        ASSERT_TRUE(helptest::waitUntil([&] { return indexed.count() > 0; }));
+    }
+};
+
+TEST_F(HelpOpening, showsATopLevelWindowTitledWithThePageTitle)
+{
+    help::HelpWindow* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(launcher.window(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_EQ(window->windowTitle(), Title);
+    EXPECT_EQ(help::HelpWindow::pageTitle(), Title);
+    EXPECT_FALSE(window->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+TEST_F(HelpOpening, windowStandsFrom50By50To500By400)
+{
+    help::HelpWindow* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->pos(), QPoint(50, 50));
+    EXPECT_EQ(window->size(), QSize(450, 350));
+}
+
+TEST_F(HelpOpening, writesTheHelpAndTheCollectionIntoAPrivateFolderRemovedOnClose)
+{
+    openWindow();
+    const QString folder = launcher.folder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(folder.startsWith(base.path() + QLatin1Char('/')));
+    QFile written(QDir(folder).filePath(QStringLiteral("help.qch")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), embeddedHelp());
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("help.qhc"))));
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther), 0);
+
+    launcher.close();
+    EXPECT_EQ(launcher.window(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(HelpOpening, contentsHaveExactlyOneEntryThatOpensThePage)
+{
+    help::HelpWindow* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    QHelpContentModel* model = window->engine()->contentModel();
+    ASSERT_TRUE(helptest::waitUntil([&] { return !model->isCreatingContents() && model->rowCount() > 0; }));
+    ASSERT_EQ(model->rowCount(), 1);
+    const QModelIndex entry = model->index(0, 0);
+    EXPECT_EQ(model->data(entry, Qt::DisplayRole).toString(), Title);
+    EXPECT_EQ(model->rowCount(entry), 0);
+    EXPECT_EQ(model->contentItemAt(entry)->url(), help::HelpLauncher::pageUrl());
+
+    auto* contents = window->findChild<QHelpContentWidget*>(QStringLiteral("helpContents"));
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(window->tabs()->widget(0), contents);
+    EXPECT_EQ(window->tabs()->tabText(0), QStringLiteral("Содержание"));
+}
+
+TEST_F(HelpOpening, pageViewShowsThePageWithItsPictures)
+{
+    help::HelpWindow* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    help::HelpPageView* page = window->pageView();
+    EXPECT_EQ(page->source(), help::HelpLauncher::pageUrl());
+    EXPECT_EQ(page->documentTitle(), Title);
+    const QString text = page->toPlainText();
+    for (const QString& line : {Title, QStringLiteral("Как работать с программой:"), QStringLiteral("То есть:"),
+                                QStringLiteral("Приятной работы с программой!")})
+        EXPECT_TRUE(text.contains(line)) << line.toStdString();
+    for (const char* name : {"image001.jpg", "image002.jpg", "image003.jpg", "image004.jpg", "image005.jpg"}) {
+        const QUrl url = help::HelpLauncher::pageUrl().resolved(QUrl(QString::fromLatin1(name)));
+        // The view keeps what its loadResource gave: the picture's bytes out of the help file.
+        const QVariant loaded = page->document()->resource(QTextDocument::ImageResource, url);
+        const QImage picture = loaded.typeId() == QMetaType::QByteArray ? QImage::fromData(loaded.toByteArray())
+                                                                        : loaded.value<QImage>();
+        EXPECT_FALSE(picture.isNull()) << name;
+    }
+}
+
+struct SearchCase {
+    const char* name;
+    const char* words;
+    bool found;
+};
+
+class HelpSearch : public HelpOpening, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(HelpSearch, findsThePageByWordsOfItsText)
+{
+    help::HelpWindow* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    QHelpSearchEngine* engine = window->engine()->searchEngine();
+    waitForIndex(engine);
+    const int hits = search(engine, QString::fromUtf8(GetParam().words));
+    if (!GetParam().found) {
+        EXPECT_EQ(hits, 0);
+        return;
+    }
+    ASSERT_EQ(hits, 1);
+    const auto results = engine->searchResults(0, 1);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.first().url(), help::HelpLauncher::pageUrl());
+    EXPECT_EQ(results.first().title(), Title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, HelpSearch,
+                         ::testing::Values(SearchCase{"wordOfTheTitle", "остова", true},
+                                           SearchCase{"wordOfAnItem", "диагональ", true},
+                                           SearchCase{"nameOfTheMethod", "Краскала", true},
+                                           SearchCase{"wordNotOnThePage", "квазар", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The search tab: typing a word and pressing Enter lists the page.
+TEST_F(HelpOpening, searchTabListsThePageForARussianWord)
+{
+    help::HelpWindow* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    QHelpSearchEngine* engine = window->engine()->searchEngine();
+    waitForIndex(engine);
+    window->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(window->tabs()->tabText(1), QStringLiteral("Поиск"));
+    auto* query = window->findChild<QHelpSearchQueryWidget*>(QStringLiteral("helpSearchQuery"));
+    ASSERT_NE(query, nullptr);
+    auto* input = query->findChild<QLineEdit*>();
+    ASSERT_NE(input, nullptr);
+    QSignalSpy finished(engine, &QHelpSearchEngine::searchingFinished);
+    input->setText(QStringLiteral("вершины"));
+    QTest::keyClick(input, Qt::Key_Return);
+    ASSERT_TRUE(helptest::waitUntil([&] { return finished.count() > 0; }));
+    EXPECT_EQ(finished.first().first().toInt(), 1);
+    auto* results = window->findChild<QHelpSearchResultWidget*>(QStringLiteral("helpSearchResults"));
+    ASSERT_NE(results, nullptr);
+    auto* list = results->findChild<QTextBrowser*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(helptest::waitUntil([&] { return list->toPlainText().contains(Title); }, 2000));
+}
+
+TEST_F(HelpOpening, secondOpenBringsTheSameWindowBack)
+{
+    help::HelpWindow* first = openWindow();
+    ASSERT_NE(first, nullptr);
+    const QString folder = launcher.folder();
+    first->close();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(launcher.window(), first);
+
+    launcher.open();
+    EXPECT_EQ(launcher.window(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(launcher.folder(), folder);
+
+    launcher.open(); // while shown: stays the one window
+    EXPECT_EQ(launcher.window(), first);
+    EXPECT_TRUE(first->isVisible());
+}
+
+struct Failure {
+    const char* name;
+    enum class Source { Embedded, Garbage, HalfOfTheHelp, Missing } source;
+    bool baseIsAFile;
+    const char* message;
+};
+
+class HelpFailure : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(HelpFailure, refusesToOpenWithAClearMessageAndLeavesNothingBehind)
+{
+    const Failure failure = GetParam();
+    QTemporaryDir scratch;
+    QString source = QStringLiteral(":/help/help.qch");
+    if (failure.source != Failure::Source::Embedded) {
+        source = scratch.filePath(QStringLiteral("source.qch"));
+        QFile file(source);
+        if (failure.source != Failure::Source::Missing) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(failure.source == Failure::Source::Garbage ? QByteArray(4096, 'x')
+                                                                   : embeddedHelp().left(embeddedHelp().size() / 2));
+        }
+    }
+    QString base = scratch.filePath(QStringLiteral("base"));
+    if (failure.baseIsAFile) {
+        QFile file(base);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a file where the folder should be");
+    } else {
+        ASSERT_TRUE(QDir().mkdir(base));
+    }
+
+    help::HelpLauncher launcher(source, base);
+    try {
+        launcher.open();
+        FAIL() << "the help opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), QString::fromUtf8(failure.message));
+    }
+    EXPECT_EQ(launcher.window(), nullptr);
+    EXPECT_TRUE(launcher.folder().isEmpty());
+    if (!failure.baseIsAFile) {
+        EXPECT_TRUE(QDir(base).isEmpty()) << "a temporary folder was left behind";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpFailure,
+    ::testing::Values(
+        Failure{"baseIsARegularFile", Failure::Source::Embedded, true,
+                "Не удалось открыть справку: не удаётся создать временную папку для файла справки."},
+        Failure{"helpFileIsGarbage", Failure::Source::Garbage, false,
+                "Не удалось открыть справку: файл справки повреждён."},
+        Failure{"helpFileIsCutInHalf", Failure::Source::HalfOfTheHelp, false,
+                "Не удалось открыть справку: файл справки повреждён."},
+        Failure{"helpFileIsMissing", Failure::Source::Missing, false,
+                "Не удалось открыть справку: файл справки не найден в программе."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A failed opening leaves the launcher able to open the help once the cause is gone.
+TEST(HelpRetry, opensAfterTheFolderProblemIsGone)
+{
+    QTemporaryDir scratch;
+    const QString base = scratch.filePath(QStringLiteral("base"));
+    {
+        QFile file(base);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    help::HelpLauncher launcher(QStringLiteral(":/help/help.qch"), base);
+    EXPECT_THROW(launcher.open(), std::runtime_error);
+    ASSERT_TRUE(QFile::remove(base));
+    ASSERT_TRUE(QDir().mkdir(base));
+    launcher.open();
+    ASSERT_NE(launcher.window(), nullptr);
+    EXPECT_TRUE(launcher.window()->isVisible());
+}
+
+} // namespace
