@@ -10,9 +10,10 @@ namespace drawing {
 namespace {
 
 // The numbers are asked for at 1 point, one pixel high and unreadable; they are drawn at this
-// height instead: with Liberation Mono a digit's cell is 5 x 9 pixels, so one digit and also
-// "10" fit in the 10 x 13 inside of the square right of x + 4 and below y + 1.
-constexpr int VertexNumberPixelSize = 8;
+// height instead. With Liberation Mono a digit's cell is then 5 x 11 pixels, inside the 10 x 13
+// room right of x + 4 and below y + 1; "10" is 11 wide and its cell covers the right outline
+// there. At 8 pixels "10" would fit, but its 1 and 0 run together and read as "13".
+constexpr int VertexNumberPixelSize = 9;
 
 constexpr int LabelPointSize = 8;
 constexpr int SquareSize = 15;
