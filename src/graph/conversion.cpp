@@ -8,13 +8,11 @@ namespace graph {
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& text)
-{
+[[noreturn]] void refuse(const std::string& text) {
     throw EConvertError("'" + text + "' is not a valid integer value");
 }
 
-int hexDigit(char c)
-{
+int hexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -28,8 +26,7 @@ int hexDigit(char c)
 }
 
 // Returns the length of a hex prefix at pos ("$", "x", "X", "0x", "0X"), or 0 when there is none.
-size_t hexPrefixLength(const std::string& text, size_t pos)
-{
+size_t hexPrefixLength(const std::string& text, size_t pos) {
     if (pos >= text.size()) {
         return 0;
     }
@@ -44,8 +41,7 @@ size_t hexPrefixLength(const std::string& text, size_t pos)
 }
 
 // The 32 bits of the hex digits from pos to the end; more than 8 significant digits refuse.
-uint32_t readHex(const std::string& text, size_t pos)
-{
+uint32_t readHex(const std::string& text, size_t pos) {
     if (pos >= text.size()) {
         refuse(text);
     }
@@ -68,8 +64,7 @@ uint32_t readHex(const std::string& text, size_t pos)
 
 // The magnitude of the decimal digits from pos to the end, capped just above 2^31 so that any
 // run of digits, however long, cannot overflow.
-int64_t readDecimal(const std::string& text, size_t pos)
-{
+int64_t readDecimal(const std::string& text, size_t pos) {
     if (pos >= text.size()) {
         refuse(text);
     }
@@ -88,10 +83,9 @@ int64_t readDecimal(const std::string& text, size_t pos)
     return magnitude;
 }
 
-} // namespace
+}  // namespace
 
-int32_t strToInt(const std::string& text)
-{
+int32_t strToInt(const std::string& text) {
     size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') {
         ++pos;
@@ -114,9 +108,8 @@ int32_t strToInt(const std::string& text)
     return static_cast<int32_t>(value);
 }
 
-std::string intToStr(int32_t value)
-{
+std::string intToStr(int32_t value) {
     return std::to_string(value);
 }
 
-} // namespace graph
+}  // namespace graph

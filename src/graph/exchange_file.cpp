@@ -5,16 +5,14 @@
 
 namespace graph {
 
-std::string exchangeFilePath(const std::string& directory)
-{
+std::string exchangeFilePath(const std::string& directory) {
     if (directory.empty()) {
         return "in.krs";
     }
     return directory.back() == '/' ? directory + "in.krs" : directory + "/in.krs";
 }
 
-void saveMatrix(GraphState& state, CellAccess& grid, const std::string& path)
-{
+void saveMatrix(GraphState& state, CellAccess& grid, const std::string& path) {
     const int32_t n = walkedCount(state);
     RecordFile file = RecordFile::create(path);
     for (int32_t i = 1; i <= n; ++i) {
@@ -30,8 +28,7 @@ void saveMatrix(GraphState& state, CellAccess& grid, const std::string& path)
     file.close();
 }
 
-void loadMatrix(GraphState& state, CellAccess& grid, const std::string& path)
-{
+void loadMatrix(GraphState& state, CellAccess& grid, const std::string& path) {
     const int32_t n = walkedCount(state);
     RecordFile file = RecordFile::openExisting(path);
     for (int32_t i = 1; i <= n; ++i) {
@@ -44,4 +41,4 @@ void loadMatrix(GraphState& state, CellAccess& grid, const std::string& path)
     file.close();
 }
 
-} // namespace graph
+}  // namespace graph

@@ -16,7 +16,8 @@ public:
     virtual void setCellText(int column, int row, const std::string& text) = 0;
 };
 
-// The file's full path: the given directory, then "in.krs".
+// The file's full path: the given directory, a "/" unless it ends with one, then "in.krs".
+// An empty directory gives the bare name (the current directory).
 std::string exchangeFilePath(const std::string& directory);
 
 // Save step: for i = 1..n, j = 1..n, cell (i, j) takes the text of cell (j, i), is converted
@@ -26,7 +27,8 @@ void saveMatrix(GraphState& state, CellAccess& grid, const std::string& path);
 
 // Load step: reads n x n records in the same order into cell (i, j) ("-" for NoEdge, else the
 // decimal text) and WeightMatrix[i][j]. Throws EInOutError; entries before the failure keep
-// their new values.
+// their new values. Either step closes the file when it ends, failed or not; the EInOutError
+// codes and texts are listed in io_errors.h.
 void loadMatrix(GraphState& state, CellAccess& grid, const std::string& path);
 
 } // namespace graph

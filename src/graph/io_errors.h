@@ -27,4 +27,4 @@ int ioErrorCode(int errnoValue, bool openingExisting, const std::string& path);
 // "I/O error <errno>", even where its number equals one of the codes above.
 EInOutError ioError(int errnoValue, bool openingExisting, const std::string& path);
 
-} // namespace graph
+}  // namespace graph

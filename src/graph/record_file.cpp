@@ -14,8 +14,7 @@ namespace {
 
 constexpr size_t RecordSize = 4;
 
-int openOrThrow(const std::string& path, int flags, bool existing)
-{
+int openOrThrow(const std::string& path, int flags, bool existing) {
     int fd;
     do {
         fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
@@ -26,36 +25,30 @@ int openOrThrow(const std::string& path, int flags, bool existing)
     return fd;
 }
 
-} // namespace
+}  // namespace
 
-RecordFile RecordFile::create(const std::string& path)
-{
+RecordFile RecordFile::create(const std::string& path) {
     return RecordFile(openOrThrow(path, O_RDWR | O_CREAT | O_TRUNC, false), path);
 }
 
-RecordFile RecordFile::openExisting(const std::string& path)
-{
+RecordFile RecordFile::openExisting(const std::string& path) {
     return RecordFile(openOrThrow(path, O_RDWR, true), path);
 }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path))
-{
-}
+    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)) {}
 
-RecordFile::~RecordFile()
-{
+RecordFile::~RecordFile() {
     if (m_fd >= 0) {
         ::close(m_fd);
     }
 }
 
-void RecordFile::append(int32_t value)
-{
+void RecordFile::append(int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
-    const unsigned char bytes[RecordSize] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                             static_cast<unsigned char>(bits >> 16),
-                                             static_cast<unsigned char>(bits >> 24)};
+    const unsigned char bytes[RecordSize] = {
+        static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+        static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
     size_t written = 0;
     while (written < RecordSize) {
         const ssize_t got = ::write(m_fd, bytes + written, RecordSize - written);
@@ -72,8 +65,7 @@ void RecordFile::append(int32_t value)
     }
 }
 
-int32_t RecordFile::next()
-{
+int32_t RecordFile::next() {
     unsigned char bytes[RecordSize] = {};
     size_t filled = 0;
     while (filled < RecordSize) {
@@ -89,13 +81,12 @@ int32_t RecordFile::next()
         }
         filled += static_cast<size_t>(got);
     }
-    const uint32_t bits = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-                          uint32_t{bytes[3]} << 24;
+    const uint32_t bits =
+        uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
     return static_cast<int32_t>(bits);
 }
 
-void RecordFile::close()
-{
+void RecordFile::close() {
     const int fd = std::exchange(m_fd, -1);
     // Linux releases the descriptor even when close reports EINTR; nothing was lost then.
     if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) {
@@ -103,4 +94,4 @@ void RecordFile::close()
     }
 }
 
-} // namespace graph
+}  // namespace graph

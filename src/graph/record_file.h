@@ -18,7 +18,7 @@ public:
     RecordFile& operator=(RecordFile&&) = delete;
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
-    ~RecordFile(); // closes quietly: a step that already failed keeps its own error
+    ~RecordFile();  // closes quietly: a step that already failed keeps its own error
 
     // Writes one record; a short write is "Disk full". Throws EInOutError.
     void append(int32_t value);
@@ -34,4 +34,4 @@ private:
     std::string m_path;
 };
 
-} // namespace graph
+}  // namespace graph

@@ -12,8 +12,7 @@ struct Candidate {
 };
 
 // One search pass: the lightest entry from a tree vertex to an outside one, first in scan order.
-Candidate findLightest(const GraphState& state, int32_t n)
-{
+Candidate findLightest(const GraphState& state, int32_t n) {
     Candidate best;
     for (int32_t a = 1; a <= n; ++a) {
         if (state.InTree[a] != 1) {
@@ -29,10 +28,9 @@ Candidate findLightest(const GraphState& state, int32_t n)
     return best;
 }
 
-} // namespace
+}  // namespace
 
-void growTree(GraphState& state)
-{
+void growTree(GraphState& state) {
     const int32_t n = walkedCount(state);
     // Start from a cleared tree so the result never shows edges of an earlier compute.
     for (int32_t v = 1; v <= n; ++v) {
@@ -49,4 +47,4 @@ void growTree(GraphState& state)
     }
 }
 
-} // namespace graph
+}  // namespace graph

@@ -9,7 +9,8 @@ namespace graph {
 // lightest entry [a][b] (a in the tree, b outside, entry not 0 and below TreeBound) found in
 // scan order a = 1..n, b = 1..n with a strict comparison, so the first of equal weights wins.
 // Writes both halves of each tree edge. Vertices that cannot be reached stay outside; nothing
-// fails. With n of 0 or less only InTree[1] is set.
+// fails. n is walkedCount(state), so a count above MaxNodes walks the full tables only; with n of
+// 0 or less only InTree[1] is set. The result-grid fill is the caller's next step.
 void growTree(GraphState& state);
 
 } // namespace graph

@@ -17,7 +17,7 @@ using graph::strToInt;
 struct ConversionCase {
     const char* name;
     std::string text;
-    std::optional<int32_t> value; // nullopt: the text must be refused
+    std::optional<int32_t> value;  // nullopt: the text must be refused
 };
 
 constexpr int32_t Min32 = std::numeric_limits<int32_t>::min();
@@ -58,6 +58,7 @@ const ConversionCase conversionCases[] = {
     {"AboveLargest", "2147483648", std::nullopt},
     {"BelowSmallest", "-2147483649", std::nullopt},
     {"FarOutOfRange", "99999999999999999999999", std::nullopt},
+    {"TwoToThe64PlusFive", "18446744073709551621", std::nullopt},
     {"TrailingSpace", "12 ", std::nullopt},
     {"Empty", "", std::nullopt},
     {"SpacesAlone", "   ", std::nullopt},
@@ -82,14 +83,13 @@ const ConversionCase conversionCases[] = {
     {"TrailingTab", "12\t", std::nullopt},
     {"SpaceInside", "1 2", std::nullopt},
     {"Letters", "abc", std::nullopt},
-    {"Cyrillic", "\xD1\x91\xD0\xBB\xD0\xBA\xD0\xB0", std::nullopt}, // "ёлка"
-    {"FullwidthDigit", "\xEF\xBC\x91", std::nullopt},                  // U+FF11
+    {"Cyrillic", "\xD1\x91\xD0\xBB\xD0\xBA\xD0\xB0", std::nullopt},  // "ёлка"
+    {"FullwidthDigit", "\xEF\xBC\x91", std::nullopt},                // U+FF11
 };
 
 class ConversionTable : public testing::TestWithParam<ConversionCase> {};
 
-TEST_P(ConversionTable, AcceptsOrRefusesWithTheTextQuoted)
-{
+TEST_P(ConversionTable, AcceptsOrRefusesWithTheTextQuoted) {
     const ConversionCase& c = GetParam();
     if (c.value) {
         EXPECT_EQ(strToInt(c.text), *c.value);
@@ -107,15 +107,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, ConversionTable, testing::ValuesIn(conversionCas
                          [](const testing::TestParamInfo<ConversionCase>& info) { return info.param.name; });
 
 // The message quotes the text exactly as given, byte for byte.
-TEST(ConversionMessage, QuotesTheWholeTextAsGiven)
-{
+TEST(ConversionMessage, QuotesTheWholeTextAsGiven) {
     const struct {
         std::string text;
         std::string message;
     } cases[] = {
         {"", "'' is not a valid integer value"},
         {"  12 ", "'  12 ' is not a valid integer value"},
-        {"\xD0\xB4\xD0\xB0", "'\xD0\xB4\xD0\xB0' is not a valid integer value"}, // "да"
+        {"\xD0\xB4\xD0\xB0", "'\xD0\xB4\xD0\xB0' is not a valid integer value"},  // "да"
         {"- ", "'- ' is not a valid integer value"},
     };
     for (const auto& c : cases) {
@@ -133,17 +132,20 @@ TEST(ConversionMessage, QuotesTheWholeTextAsGiven)
     }
 }
 
-TEST(DecimalText, ShortestFormOfExtremesAndSmallValues)
-{
+TEST(DecimalText, ShortestFormOfExtremesAndSmallValues) {
     const struct {
         const char* name;
         int32_t value;
         const char* text;
     } cases[] = {
-        {"zero", 0, "0"},           {"minus five", -5, "-5"},
-        {"seven", 7, "7"},          {"no edge", 999, "999"},
-        {"ten", 10, "10"},          {"largest", Max32, "2147483647"},
-        {"smallest", Min32, "-2147483648"}, {"minus one", -1, "-1"},
+        {"zero", 0, "0"},
+        {"minus five", -5, "-5"},
+        {"seven", 7, "7"},
+        {"no edge", 999, "999"},
+        {"ten", 10, "10"},
+        {"largest", Max32, "2147483647"},
+        {"smallest", Min32, "-2147483648"},
+        {"minus one", -1, "-1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,4 +154,4 @@ TEST(DecimalText, ShortestFormOfExtremesAndSmallValues)
     }
 }
 
-} // namespace
+}  // namespace

@@ -22,16 +22,14 @@ using graph_test::ScratchDir;
 class ExchangeFile : public testing::Test {
 protected:
     // Every cell (c, r) of the n x n square gets the text c * 10 + r, so each cell is told apart.
-    void numberCells(int n)
-    {
+    void numberCells(int n) {
         for (int c = 1; c <= n; ++c) {
             for (int r = 1; r <= n; ++r) {
                 grid.setCellText(c, r, std::to_string(c * 10 + r));
             }
         }
     }
-    void dashCells(int n)
-    {
+    void dashCells(int n) {
         for (int c = 1; c <= n; ++c) {
             for (int r = 1; r <= n; ++r) {
                 grid.setCellText(c, r, "-");
@@ -45,8 +43,7 @@ protected:
     MemoryGrid grid;
 };
 
-TEST_F(ExchangeFile, SavesTheTwoVertexExampleByteForByte)
-{
+TEST_F(ExchangeFile, SavesTheTwoVertexExampleByteForByte) {
     state.NodeCount = 2;
     grid.setCellText(1, 1, "-");
     grid.setCellText(2, 2, "-");
@@ -57,7 +54,7 @@ TEST_F(ExchangeFile, SavesTheTwoVertexExampleByteForByte)
                                            0x07, 0x00, 0x00, 0x00, 0xE7, 0x03, 0x00, 0x00};
     EXPECT_EQ(fileBytes(path), expected);
     EXPECT_EQ(grid.cellText(1, 2), "7");
-    EXPECT_EQ(state.WeightMatrix, graph::Matrix{}); // only the load fills it
+    EXPECT_EQ(state.WeightMatrix, graph::Matrix{});  // only the load fills it
 
     loadMatrix(state, grid, path);
     EXPECT_EQ(state.WeightMatrix[1][1], 999);
@@ -68,8 +65,7 @@ TEST_F(ExchangeFile, SavesTheTwoVertexExampleByteForByte)
     EXPECT_EQ(grid.cellText(2, 2), "-");
 }
 
-TEST_F(ExchangeFile, AllDashesGiveNoEdgeRecordsOfEverySize)
-{
+TEST_F(ExchangeFile, AllDashesGiveNoEdgeRecordsOfEverySize) {
     for (const int n : {1, 4, 10}) {
         SCOPED_TRACE(n);
         state = GraphState{};
@@ -90,11 +86,10 @@ TEST_F(ExchangeFile, AllDashesGiveNoEdgeRecordsOfEverySize)
     }
 }
 
-TEST_F(ExchangeFile, RecordsRunColumnByColumnAndTheUpperHalfWins)
-{
+TEST_F(ExchangeFile, RecordsRunColumnByColumnAndTheUpperHalfWins) {
     state.NodeCount = 3;
     numberCells(3);
-    grid.setCellText(1, 2, "letters"); // below the diagonal: replaced before it is ever converted
+    grid.setCellText(1, 2, "letters");  // below the diagonal: replaced before it is ever converted
     saveMatrix(state, grid, path);
     // [i][j] comes from cell (i, j) after it took the text of (j, i) whenever j > i.
     EXPECT_EQ(fileBytes(path), recordBytes({11, 21, 31, 21, 22, 32, 31, 32, 33}));
@@ -104,8 +99,7 @@ TEST_F(ExchangeFile, RecordsRunColumnByColumnAndTheUpperHalfWins)
     EXPECT_EQ(state.CellValue, 33);
 }
 
-TEST_F(ExchangeFile, ConflictingHalvesTakeTheUpperText)
-{
+TEST_F(ExchangeFile, ConflictingHalvesTakeTheUpperText) {
     state.NodeCount = 2;
     dashCells(2);
     grid.setCellText(2, 1, "5");
@@ -116,16 +110,22 @@ TEST_F(ExchangeFile, ConflictingHalvesTakeTheUpperText)
     EXPECT_EQ(fileBytes(path), recordBytes({999, 5, 5, 999}));
 }
 
-TEST_F(ExchangeFile, TypedFormsBecomePlainAfterTheTrip)
-{
+TEST_F(ExchangeFile, TypedFormsBecomePlainAfterTheTrip) {
     const struct {
         const char* typed;
         const char* shown;
         int32_t value;
     } cases[] = {
-        {"999", "-", 999},   {"007", "7", 7},   {"$1F", "31", 31},        {"+5", "5", 5},
-        {" 12", "12", 12},   {"-0", "0", 0},    {"-$80000000", "-2147483648", -2147483647 - 1},
-        {"0", "0", 0},       {"-", "-", 999},   {"$3E7", "-", 999},
+        {"999", "-", 999},
+        {"007", "7", 7},
+        {"$1F", "31", 31},
+        {"+5", "5", 5},
+        {" 12", "12", 12},
+        {"-0", "0", 0},
+        {"-$80000000", "-2147483648", -2147483647 - 1},
+        {"0", "0", 0},
+        {"-", "-", 999},
+        {"$3E7", "-", 999},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -140,11 +140,10 @@ TEST_F(ExchangeFile, TypedFormsBecomePlainAfterTheTrip)
     }
 }
 
-TEST_F(ExchangeFile, FailedConversionLeavesTheMirroredCellsAndEarlierRecords)
-{
+TEST_F(ExchangeFile, FailedConversionLeavesTheMirroredCellsAndEarlierRecords) {
     state.NodeCount = 3;
     numberCells(3);
-    grid.setCellText(3, 1, "abc"); // above the diagonal: reaches (1, 3) and fails there
+    grid.setCellText(3, 1, "abc");  // above the diagonal: reaches (1, 3) and fails there
     state.WeightMatrix[1][1] = 5;
     state.TreeMatrix[1][2] = 6;
     const GraphState before = state;
@@ -164,8 +163,7 @@ TEST_F(ExchangeFile, FailedConversionLeavesTheMirroredCellsAndEarlierRecords)
     EXPECT_EQ(state.TreeMatrix, before.TreeMatrix);
 }
 
-TEST_F(ExchangeFile, RefusedCellTextsAreQuotedAsTheyStand)
-{
+TEST_F(ExchangeFile, RefusedCellTextsAreQuotedAsTheyStand) {
     const struct {
         const char* name;
         int column;
@@ -177,7 +175,7 @@ TEST_F(ExchangeFile, RefusedCellTextsAreQuotedAsTheyStand)
         {"empty upper cell", 2, 1, "", {999}},
         {"dash with a space after", 2, 2, "- ", {999, 999, 999}},
         {"dash with a space before", 2, 2, " -", {999, 999, 999}},
-        {"Cyrillic text", 1, 1, "\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C", {}}, // "пять"
+        {"Cyrillic text", 1, 1, "\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C", {}},  // "пять"
         {"out of range", 2, 1, "2147483648", {999}},
     };
     for (const auto& c : cases) {
@@ -195,8 +193,7 @@ TEST_F(ExchangeFile, RefusedCellTextsAreQuotedAsTheyStand)
     }
 }
 
-TEST_F(ExchangeFile, EmptyLowerCellTakesItsMirrorFirst)
-{
+TEST_F(ExchangeFile, EmptyLowerCellTakesItsMirrorFirst) {
     state.NodeCount = 2;
     dashCells(2);
     grid.setCellText(1, 2, "");
@@ -205,8 +202,7 @@ TEST_F(ExchangeFile, EmptyLowerCellTakesItsMirrorFirst)
     EXPECT_EQ(fileBytes(path), recordBytes({999, 4, 4, 999}));
 }
 
-TEST_F(ExchangeFile, CountZeroOrBelowEmptiesTheFileAndTouchesNothing)
-{
+TEST_F(ExchangeFile, CountZeroOrBelowEmptiesTheFileAndTouchesNothing) {
     for (const int32_t n : {0, -1, -2147483647 - 1}) {
         SCOPED_TRACE(n);
         graph_test::writeBytes(path, recordBytes({1, 2, 3}));
@@ -228,11 +224,10 @@ TEST_F(ExchangeFile, CountZeroOrBelowEmptiesTheFileAndTouchesNothing)
     }
 }
 
-TEST_F(ExchangeFile, LoadAfterTheCountWasRaisedStopsAtTheFirstMissingRecord)
-{
+TEST_F(ExchangeFile, LoadAfterTheCountWasRaisedStopsAtTheFirstMissingRecord) {
     state.NodeCount = 2;
     numberCells(2);
-    saveMatrix(state, grid, path); // records 11, 21, 21, 22
+    saveMatrix(state, grid, path);  // records 11, 21, 21, 22
     numberCells(3);
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) {
@@ -259,8 +254,7 @@ TEST_F(ExchangeFile, LoadAfterTheCountWasRaisedStopsAtTheFirstMissingRecord)
     }
 }
 
-TEST_F(ExchangeFile, LoadAfterTheCountWasLoweredReadsTheFirstRecordsInOrder)
-{
+TEST_F(ExchangeFile, LoadAfterTheCountWasLoweredReadsTheFirstRecordsInOrder) {
     graph_test::writeBytes(path, recordBytes({1, 2, 3, 4, 5, 6, 7, 8, 9}));
     state.NodeCount = 2;
     loadMatrix(state, grid, path);
@@ -272,8 +266,7 @@ TEST_F(ExchangeFile, LoadAfterTheCountWasLoweredReadsTheFirstRecordsInOrder)
     EXPECT_EQ(state.WeightMatrix[1][3], 0);
 }
 
-TEST_F(ExchangeFile, LoadWithoutAFileChangesNothing)
-{
+TEST_F(ExchangeFile, LoadWithoutAFileChangesNothing) {
     state.NodeCount = 2;
     numberCells(2);
     state.WeightMatrix[1][1] = 3;
@@ -292,8 +285,7 @@ TEST_F(ExchangeFile, LoadWithoutAFileChangesNothing)
     EXPECT_EQ(state.CellValue, before.CellValue);
 }
 
-TEST_F(ExchangeFile, EveryStepReleasesTheFile)
-{
+TEST_F(ExchangeFile, EveryStepReleasesTheFile) {
     state.NodeCount = 3;
     numberCells(3);
     const int open = graph_test::openDescriptorCount();
@@ -309,8 +301,7 @@ TEST_F(ExchangeFile, EveryStepReleasesTheFile)
     EXPECT_EQ(graph_test::openDescriptorCount(), open);
 }
 
-TEST(ExchangeFilePath, JoinsTheDirectoryAndTheName)
-{
+TEST(ExchangeFilePath, JoinsTheDirectoryAndTheName) {
     EXPECT_EQ(graph::exchangeFilePath("/opt/project1/bin"), "/opt/project1/bin/in.krs");
     EXPECT_EQ(graph::exchangeFilePath("/opt/project1/bin/"), "/opt/project1/bin/in.krs");
     EXPECT_EQ(graph::exchangeFilePath("/"), "/in.krs");
@@ -319,4 +310,4 @@ TEST(ExchangeFilePath, JoinsTheDirectoryAndTheName)
     EXPECT_EQ(graph::exchangeFilePath(""), "in.krs");
 }
 
-} // namespace
+}  // namespace

@@ -35,8 +35,7 @@ struct Outcome {
     std::string message;
 };
 
-Outcome runStep(Step step, const std::string& path, GraphState& state, MemoryGrid& grid)
-{
+Outcome runStep(Step step, const std::string& path, GraphState& state, MemoryGrid& grid) {
     try {
         step == Step::Save ? saveMatrix(state, grid, path) : loadMatrix(state, grid, path);
     } catch (const EInOutError& e) {
@@ -45,8 +44,7 @@ Outcome runStep(Step step, const std::string& path, GraphState& state, MemoryGri
     return {};
 }
 
-Outcome runStep(Step step, const std::string& path)
-{
+Outcome runStep(Step step, const std::string& path) {
     GraphState state;
     state.NodeCount = 2;
     MemoryGrid grid;
@@ -59,8 +57,7 @@ Outcome runStep(Step step, const std::string& path)
 }
 
 // For a forked child: 0 when the step failed with exactly this code and message.
-int childVerdict(const Outcome& got, int code, const std::string& message)
-{
+int childVerdict(const Outcome& got, int code, const std::string& message) {
     if (!got.failed) {
         return 1;
     }
@@ -78,30 +75,25 @@ struct PathCase {
     const char* message;
 };
 
-std::string missingFolder(const ScratchDir& dir)
-{
+std::string missingFolder(const ScratchDir& dir) {
     return dir.file("missing/in.krs");
 }
 
-std::string underAFile(const ScratchDir& dir)
-{
+std::string underAFile(const ScratchDir& dir) {
     graph_test::writeBytes(dir.file("plain"), {});
     return dir.file("plain/in.krs");
 }
 
-std::string tooLongName(const ScratchDir& dir)
-{
+std::string tooLongName(const ScratchDir& dir) {
     return dir.file(std::string(300, 'n'));
 }
 
-std::string folderInItsPlace(const ScratchDir& dir)
-{
+std::string folderInItsPlace(const ScratchDir& dir) {
     mkdir(dir.file("in.krs").c_str(), 0755);
     return dir.file("in.krs");
 }
 
-std::string symlinkLoop(const ScratchDir& dir)
-{
+std::string symlinkLoop(const ScratchDir& dir) {
     symlink("in.krs", dir.file("in.krs").c_str());
     return dir.file("in.krs");
 }
@@ -121,8 +113,7 @@ const PathCase pathCases[] = {
 
 class PathFailure : public testing::TestWithParam<PathCase> {};
 
-TEST_P(PathFailure, FailsWithItsCodeAndMessageAndChangesNothing)
-{
+TEST_P(PathFailure, FailsWithItsCodeAndMessageAndChangesNothing) {
     const PathCase& c = GetParam();
     ScratchDir dir;
     const std::string path = c.makePath(dir);
@@ -144,8 +135,7 @@ TEST_P(PathFailure, FailsWithItsCodeAndMessageAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Paths, PathFailure, testing::ValuesIn(pathCases),
                          [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
-TEST(DiskFull, SaveToAFullDeviceFailsAtTheFirstRecord)
-{
+TEST(DiskFull, SaveToAFullDeviceFailsAtTheFirstRecord) {
     GraphState state;
     state.NodeCount = 2;
     MemoryGrid grid;
@@ -157,12 +147,11 @@ TEST(DiskFull, SaveToAFullDeviceFailsAtTheFirstRecord)
     EXPECT_TRUE(got.failed);
     EXPECT_EQ(got.code, 101);
     EXPECT_EQ(got.message, "Disk full");
-    EXPECT_EQ(state.CellValue, 3); // the first record was converted, then refused
-    EXPECT_EQ(grid.cellText(1, 2), "9"); // the next cell was never visited
+    EXPECT_EQ(state.CellValue, 3);        // the first record was converted, then refused
+    EXPECT_EQ(grid.cellText(1, 2), "9");  // the next cell was never visited
 }
 
-TEST(DiskFull, NothingToWriteIsNoFailure)
-{
+TEST(DiskFull, NothingToWriteIsNoFailure) {
     GraphState state;
     MemoryGrid grid;
     EXPECT_NO_THROW(saveMatrix(state, grid, "/dev/full"));
@@ -171,8 +160,7 @@ TEST(DiskFull, NothingToWriteIsNoFailure)
 // Root passes every permission check, so the refusals are tried by a child running as nobody.
 class RefusedAccess : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (geteuid() != 0) {
             GTEST_SKIP() << "needs root to drop to the unprivileged user";
         }
@@ -180,8 +168,7 @@ protected:
         chmod(path.c_str(), 0600);
     }
 
-    int asNobody(Step step, int code, const std::string& message)
-    {
+    int asNobody(Step step, int code, const std::string& message) {
         return runInChild([&] {
             if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) {
                 return 10;
@@ -194,32 +181,28 @@ protected:
     std::string path = dir.file("in.krs");
 };
 
-TEST_F(RefusedAccess, RootOwnedFileInAnOpenFolder)
-{
+TEST_F(RefusedAccess, RootOwnedFileInAnOpenFolder) {
     chmod(dir.path().c_str(), 0755);
     EXPECT_EQ(asNobody(Step::Save, 5, "File access denied"), 0);
     EXPECT_EQ(asNobody(Step::Load, 5, "File access denied"), 0);
-    EXPECT_EQ(fileBytes(path), recordBytes({1, 2, 3, 4})); // never truncated
+    EXPECT_EQ(fileBytes(path), recordBytes({1, 2, 3, 4}));  // never truncated
 }
 
-TEST_F(RefusedAccess, RootOwnedClosedFolder)
-{
+TEST_F(RefusedAccess, RootOwnedClosedFolder) {
     chmod(dir.path().c_str(), 0700);
     EXPECT_EQ(asNobody(Step::Save, 5, "File access denied"), 0);
     EXPECT_EQ(asNobody(Step::Load, 5, "File access denied"), 0);
     EXPECT_EQ(fileBytes(path), recordBytes({1, 2, 3, 4}));
 }
 
-TEST_F(RefusedAccess, NoFileInAFolderThatCannotBeWritten)
-{
+TEST_F(RefusedAccess, NoFileInAFolderThatCannotBeWritten) {
     unlink(path.c_str());
     chmod(dir.path().c_str(), 0755);
     EXPECT_EQ(asNobody(Step::Save, 5, "File access denied"), 0);
     EXPECT_EQ(asNobody(Step::Load, 2, "File not found"), 0);
 }
 
-TEST(TooManyOpenFiles, BothStepsReportItWhenNoDescriptorIsLeft)
-{
+TEST(TooManyOpenFiles, BothStepsReportItWhenNoDescriptorIsLeft) {
     ScratchDir dir;
     const std::string path = dir.file("in.krs");
     graph_test::writeBytes(path, recordBytes({1, 2, 3, 4}));
@@ -244,8 +227,7 @@ TEST(TooManyOpenFiles, BothStepsReportItWhenNoDescriptorIsLeft)
     EXPECT_EQ(fileBytes(path), recordBytes({1, 2, 3, 4}));
 }
 
-TEST(IoErrorMapping, SystemErrorsBecomeTheirCodesAndMessages)
-{
+TEST(IoErrorMapping, SystemErrorsBecomeTheirCodesAndMessages) {
     ScratchDir dir;
     const std::string present = dir.file("in.krs");
     const std::string absentFolder = dir.file("nowhere/in.krs");
@@ -285,4 +267,4 @@ TEST(IoErrorMapping, SystemErrorsBecomeTheirCodesAndMessages)
     EXPECT_EQ(graph::ioErrorMessage(101), "Disk full");
 }
 
-} // namespace
+}  // namespace

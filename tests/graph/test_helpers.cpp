@@ -11,19 +11,16 @@
 
 namespace graph_test {
 
-std::string MemoryGrid::cellText(int column, int row) const
-{
+std::string MemoryGrid::cellText(int column, int row) const {
     const auto found = cells.find({column, row});
     return found == cells.end() ? std::string() : found->second;
 }
 
-void MemoryGrid::setCellText(int column, int row, const std::string& text)
-{
+void MemoryGrid::setCellText(int column, int row, const std::string& text) {
     cells[{column, row}] = text;
 }
 
-ScratchDir::ScratchDir()
-{
+ScratchDir::ScratchDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "graph-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("mkdtemp failed");
@@ -31,28 +28,24 @@ ScratchDir::ScratchDir()
     m_path = pattern;
 }
 
-ScratchDir::~ScratchDir()
-{
+ScratchDir::~ScratchDir() {
     std::error_code ignored;
     std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(m_path, ignored);
 }
 
-std::vector<uint8_t> fileBytes(const std::string& path)
-{
+std::vector<uint8_t> fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
-{
+void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::vector<uint8_t> recordBytes(const std::vector<int32_t>& records)
-{
+std::vector<uint8_t> recordBytes(const std::vector<int32_t>& records) {
     std::vector<uint8_t> bytes;
     for (const int32_t record : records) {
         const auto bits = static_cast<uint32_t>(record);
@@ -63,8 +56,7 @@ std::vector<uint8_t> recordBytes(const std::vector<int32_t>& records)
     return bytes;
 }
 
-int runInChild(const std::function<int()>& check)
-{
+int runInChild(const std::function<int()>& check) {
     const pid_t child = fork();
     if (child < 0) {
         return -1;
@@ -85,8 +77,7 @@ int runInChild(const std::function<int()>& check)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-int openDescriptorCount()
-{
+int openDescriptorCount() {
     int count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         ++count;
@@ -94,4 +85,4 @@ int openDescriptorCount()
     return count;
 }
 
-} // namespace graph_test
+}  // namespace graph_test

@@ -49,4 +49,4 @@ int runInChild(const std::function<int()>& check);
 // The number of descriptors this process has open.
 int openDescriptorCount();
 
-} // namespace graph_test
+}  // namespace graph_test

@@ -28,14 +28,13 @@ struct Entry {
 struct GrowthCase {
     const char* name;
     int32_t n;
-    std::vector<Entry> edges;    // written into both halves
-    std::vector<Entry> oneSided; // written into [a][b] only, after the edges
-    std::vector<Entry> tree;     // expected tree edges (both halves); every other entry 0
-    std::vector<int> joined;     // expected InTree[1..n] == 1
+    std::vector<Entry> edges;     // written into both halves
+    std::vector<Entry> oneSided;  // written into [a][b] only, after the edges
+    std::vector<Entry> tree;      // expected tree edges (both halves); every other entry 0
+    std::vector<int> joined;      // expected InTree[1..n] == 1
 };
 
-GraphState stateWith(int32_t n, const std::vector<Entry>& edges, const std::vector<Entry>& oneSided)
-{
+GraphState stateWith(int32_t n, const std::vector<Entry>& edges, const std::vector<Entry>& oneSided) {
     GraphState state;
     state.NodeCount = n;
     for (const Entry& e : edges) {
@@ -53,26 +52,49 @@ const GrowthCase growthCases[] = {
     {"HeavyWeightsNeverJoin", 4, {{1, 2, 100}, {1, 3, 899}, {2, 3, 5}, {1, 4, 99}}, {}, {{1, 4, 99}}, {1, 4}},
     {"ZeroAndNoEdgeNeverJoin", 4, {{1, 2, 0}, {1, 3, 999}, {1, 4, 900}, {2, 3, 1}}, {}, {}, {1}},
     {"NegativeBeforePositive", 3, {{1, 2, -5}, {1, 3, 1}, {2, 3, 1}}, {}, {{1, 2, -5}, {1, 3, 1}}, {1, 2, 3}},
-    {"MostNegativeJoins", 2, {{1, 2, std::numeric_limits<int32_t>::min()}}, {},
-     {{1, 2, std::numeric_limits<int32_t>::min()}}, {1, 2}},
+    {"MostNegativeJoins",
+     2,
+     {{1, 2, std::numeric_limits<int32_t>::min()}},
+     {},
+     {{1, 2, std::numeric_limits<int32_t>::min()}},
+     {1, 2}},
     {"TieAtOneTreeVertex", 3, {{1, 2, 5}, {1, 3, 5}, {2, 3, 5}}, {}, {{1, 2, 5}, {1, 3, 5}}, {1, 2, 3}},
     {"TieAtTwoTreeVertices", 3, {{1, 2, 1}, {1, 3, 3}, {2, 3, 3}}, {}, {{1, 2, 1}, {1, 3, 3}}, {1, 2, 3}},
-    {"TreeVerticesScannedByNumber", 4, {{1, 3, 1}, {1, 2, 2}, {2, 4, 7}, {3, 4, 7}}, {},
-     {{1, 3, 1}, {1, 2, 2}, {2, 4, 7}}, {1, 2, 3, 4}},
+    {"TreeVerticesScannedByNumber",
+     4,
+     {{1, 3, 1}, {1, 2, 2}, {2, 4, 7}, {3, 4, 7}},
+     {},
+     {{1, 3, 1}, {1, 2, 2}, {2, 4, 7}},
+     {1, 2, 3, 4}},
     {"DiagonalIgnored", 2, {{1, 2, 50}}, {{1, 1, -100}, {2, 2, -100}}, {{1, 2, 50}}, {1, 2}},
-    {"OnlyTheTreeVertexRowIsRead", 3, {}, {{1, 2, 999}, {2, 1, 5}, {1, 3, 4}, {3, 1, 999}},
-     {{1, 3, 4}}, {1, 3}},
+    {"OnlyTheTreeVertexRowIsRead",
+     3,
+     {},
+     {{1, 2, 999}, {2, 1, 5}, {1, 3, 4}, {3, 1, 999}},
+     {{1, 3, 4}},
+     {1, 3}},
     {"SingleVertex", 1, {}, {{1, 1, -3}}, {}, {1}},
-    {"FullTenVertices", 10, {{1, 2, 9}, {2, 3, 8}, {3, 4, 7}, {4, 5, 6}, {5, 6, 5}, {6, 7, 4}, {7, 8, 3},
-                             {8, 9, 2}, {9, 10, 1}, {1, 10, 50}, {2, 9, 60}},
-     {}, {{1, 2, 9}, {2, 3, 8}, {3, 4, 7}, {4, 5, 6}, {5, 6, 5}, {6, 7, 4}, {7, 8, 3}, {8, 9, 2}, {9, 10, 1}},
+    {"FullTenVertices",
+     10,
+     {{1, 2, 9},
+      {2, 3, 8},
+      {3, 4, 7},
+      {4, 5, 6},
+      {5, 6, 5},
+      {6, 7, 4},
+      {7, 8, 3},
+      {8, 9, 2},
+      {9, 10, 1},
+      {1, 10, 50},
+      {2, 9, 60}},
+     {},
+     {{1, 2, 9}, {2, 3, 8}, {3, 4, 7}, {4, 5, 6}, {5, 6, 5}, {6, 7, 4}, {7, 8, 3}, {8, 9, 2}, {9, 10, 1}},
      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
 };
 
 class GrowthTable : public testing::TestWithParam<GrowthCase> {};
 
-TEST_P(GrowthTable, JoinsExactlyTheExpectedEdges)
-{
+TEST_P(GrowthTable, JoinsExactlyTheExpectedEdges) {
     const GrowthCase& c = GetParam();
     GraphState state = stateWith(c.n, c.edges, c.oneSided);
     // An earlier tree must not survive the growth.
@@ -105,8 +127,7 @@ TEST_P(GrowthTable, JoinsExactlyTheExpectedEdges)
 INSTANTIATE_TEST_SUITE_P(Graphs, GrowthTable, testing::ValuesIn(growthCases),
                          [](const testing::TestParamInfo<GrowthCase>& info) { return info.param.name; });
 
-GraphState sentinelState(int32_t n)
-{
+GraphState sentinelState(int32_t n) {
     GraphState state;
     state.NodeCount = n;
     for (int i = 0; i <= MaxNodes; ++i) {
@@ -119,8 +140,7 @@ GraphState sentinelState(int32_t n)
     return state;
 }
 
-TEST(Growth, CountZeroOrBelowOnlyMarksVertexOne)
-{
+TEST(Growth, CountZeroOrBelowOnlyMarksVertexOne) {
     for (const int32_t n : {0, -1, std::numeric_limits<int32_t>::min()}) {
         SCOPED_TRACE(n);
         GraphState state = sentinelState(n);
@@ -133,8 +153,7 @@ TEST(Growth, CountZeroOrBelowOnlyMarksVertexOne)
     }
 }
 
-TEST(Growth, LeavesEntriesOutsideTheCountAlone)
-{
+TEST(Growth, LeavesEntriesOutsideTheCountAlone) {
     GraphState state = sentinelState(3);
     growTree(state);
     for (int i = 1; i <= MaxNodes; ++i) {
@@ -152,8 +171,7 @@ TEST(Growth, LeavesEntriesOutsideTheCountAlone)
     EXPECT_EQ(state.TreeMatrix[2][3], 0);
 }
 
-TEST(Growth, CountAboveCapacityWalksTheTablesOnly)
-{
+TEST(Growth, CountAboveCapacityWalksTheTablesOnly) {
     GraphState capped = sentinelState(MaxNodes);
     growTree(capped);
     for (const int32_t n : {MaxNodes + 1, 1000}) {
@@ -164,8 +182,7 @@ TEST(Growth, CountAboveCapacityWalksTheTablesOnly)
     }
 }
 
-TEST(Growth, RepeatedGrowthChangesNothing)
-{
+TEST(Growth, RepeatedGrowthChangesNothing) {
     GraphState state = stateWith(5, {{1, 2, 4}, {2, 3, -2}, {3, 4, 4}, {1, 4, 4}, {4, 5, 60}}, {});
     growTree(state);
     const GraphState first = state;
@@ -175,8 +192,7 @@ TEST(Growth, RepeatedGrowthChangesNothing)
     EXPECT_EQ(first.InTree[5], 1);
 }
 
-TEST(Growth, SecondGrowthOverChangedWeightsShowsNoOldEdge)
-{
+TEST(Growth, SecondGrowthOverChangedWeightsShowsNoOldEdge) {
     GraphState state = stateWith(4, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}}, {});
     growTree(state);
     ASSERT_EQ(state.TreeMatrix[2][3], 1);
@@ -195,19 +211,18 @@ TEST(Growth, SecondGrowthOverChangedWeightsShowsNoOldEdge)
 }
 
 // A weight drawn from the kinds the grid can hold: small (negative too), heavy, none, zero.
-int32_t randomWeight(std::mt19937& random)
-{
+int32_t randomWeight(std::mt19937& random) {
     switch (std::uniform_int_distribution<int>(0, 9)(random)) {
-    case 0:
-        return 0;
-    case 1:
-        return 999;
-    case 2:
-        return std::uniform_int_distribution<int32_t>(100, 2000)(random);
-    case 3:
-        return std::uniform_int_distribution<int32_t>(-1000, -1)(random);
-    default:
-        return std::uniform_int_distribution<int32_t>(1, 99)(random);
+        case 0:
+            return 0;
+        case 1:
+            return 999;
+        case 2:
+            return std::uniform_int_distribution<int32_t>(100, 2000)(random);
+        case 3:
+            return std::uniform_int_distribution<int32_t>(-1000, -1)(random);
+        default:
+            return std::uniform_int_distribution<int32_t>(1, 99)(random);
     }
 }
 
@@ -215,13 +230,12 @@ using KruskalGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undi
                                            boost::property<boost::edge_weight_t, int64_t>>;
 
 struct Reference {
-    std::vector<bool> joined; // by vertex number, 1..n
+    std::vector<bool> joined;  // by vertex number, 1..n
     int64_t weight = 0;
 };
 
 // Kruskal over the entries that may join, restricted to the component of vertex 1.
-Reference kruskalReference(const GraphState& state, int n)
-{
+Reference kruskalReference(const GraphState& state, int n) {
     KruskalGraph g(n);
     for (int a = 1; a <= n; ++a) {
         for (int b = a + 1; b <= n; ++b) {
@@ -250,8 +264,7 @@ Reference kruskalReference(const GraphState& state, int n)
     return ref;
 }
 
-TEST(Growth, AgreesWithKruskalOnRandomSymmetricMatrices)
-{
+TEST(Growth, AgreesWithKruskalOnRandomSymmetricMatrices) {
     std::mt19937 random(20240611);
     for (int round = 0; round < 400; ++round) {
         const int n = std::uniform_int_distribution<int>(1, MaxNodes)(random);
@@ -289,4 +302,4 @@ TEST(Growth, AgreesWithKruskalOnRandomSymmetricMatrices)
     }
 }
 
-} // namespace
+}  // namespace
