@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "qt_printers.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -20,6 +22,8 @@ struct TextCase {
     QString input;
     QString expected;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 std::string caseName(const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "qt_printers.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -27,6 +29,8 @@ struct AnswerCase {
     Answer answer;
     bool returnsTyped;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "qt_printers.h"
+
 #include <QTest>
 #include <stdexcept>
 
@@ -17,6 +19,12 @@ struct Press {
     int x, y;
     bool operator==(const Press&) const = default;
 };
+
+void PrintTo(const Press& p, std::ostream* out)
+{
+    *out << "button " << int(p.button) << ", modifiers " << int(p.modifiers) << " at (" << p.x << ", " << p.y
+         << ')';
+}
 
 struct PictureWindow {
     QWidget window;
@@ -71,6 +79,8 @@ struct PressCase {
     QPoint at;
     int clicks;
 };
+
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 
 class PictureBoxPress : public ::testing::TestWithParam<PressCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "qt_printers.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
@@ -200,6 +202,8 @@ struct ScrollCase {
     int count;
     bool scrolls;
 };
+
+void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
 
 class StringGridScrollBars : public ::testing::TestWithParam<ScrollCase> {};
 
