@@ -36,10 +36,12 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
     m_page = new HelpPageView(m_engine, splitter);
     m_tabs->addTab(createContentsTab(), QStringLiteral("Содержание"));
     m_tabs->addTab(createSearchTab(), QStringLiteral("Поиск"));
+    // The search form asks for more width than the narrow pane has; it copes with less.
+    m_tabs->setMinimumWidth(150);
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_page);
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({200, screenRect().width() - 200});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -47,6 +49,9 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
 
     move(screenRect().topLeft());
     resize(screenRect().size());
+    // The navigation pane is 200 px wide; the splitter keeps that only once it has its size.
+    layout->activate();
+    splitter->setSizes({NavigationWidth, screenRect().width() - NavigationWidth});
     showPage(startPage);
 }
 

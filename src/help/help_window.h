@@ -21,6 +21,8 @@ public:
     // Where the window stands on the screen: the outer top-left corner at (50, 50), the
     // window 450 x 350.
     static QRect screenRect() { return {50, 50, 450, 350}; }
+    // The width of the contents and search pane at opening.
+    static constexpr int NavigationWidth = 200;
 
     // `engine` must already have the documentation registered; the window takes it as a child.
     HelpWindow(QHelpEngine* engine, const QUrl& startPage);

@@ -84,6 +84,8 @@ TEST_F(HelpOpening, windowStandsFrom50By50To500By400)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->pos(), QPoint(50, 50));
     EXPECT_EQ(window->size(), QSize(450, 350));
+    EXPECT_EQ(window->tabs()->width(), 200);
+    EXPECT_GT(window->pageView()->width(), 200);
 }
 
 TEST_F(HelpOpening, writesTheHelpAndTheCollectionIntoAPrivateFolderRemovedOnClose)
