@@ -12,13 +12,14 @@ namespace {
 
 // The pen's extent around a plotted point: a width of w covers w pixels starting
 // (w - 1) / 2 before the point, so a one-pixel pen covers exactly the point.
-int effectiveWidth(int penWidth) { return std::max(penWidth, 1); }
+int effectiveWidth(int penWidth) {
+    return std::max(penWidth, 1);
+}
 
 // The steps i in [0, steps) at which start + sign * i lies within [-margin, size + margin):
 // only those can touch the bitmap, so a line from far outside costs no more than one across it.
 std::pair<int64_t, int64_t> visibleSteps(int64_t start, int sign, int64_t size, int64_t steps,
-                                         int64_t margin)
-{
+                                         int64_t margin) {
     int64_t first = sign > 0 ? -margin - start : start - size - margin + 1;
     int64_t last = sign > 0 ? size + margin - start : start + margin + 1;
     return {std::max<int64_t>(first, 0), std::min(last, steps)};
@@ -26,30 +27,26 @@ std::pair<int64_t, int64_t> visibleSteps(int64_t start, int sign, int64_t size, 
 
 // The minor-axis offset of step i: the pixel nearest the ideal line, a tie going away from
 // the start. Exact in unsigned 64 bits for any two 32-bit end points.
-int64_t minorOffset(int64_t step, int64_t major, int64_t minor)
-{
+int64_t minorOffset(int64_t step, int64_t major, int64_t minor) {
     const uint64_t product = static_cast<uint64_t>(step) * static_cast<uint64_t>(minor);
     const uint64_t quotient = product / static_cast<uint64_t>(major);
     const uint64_t remainder = product % static_cast<uint64_t>(major);
     return static_cast<int64_t>(quotient + (2 * remainder >= static_cast<uint64_t>(major) ? 1 : 0));
 }
 
-} // namespace
+}  // namespace
 
 Canvas::Canvas(QImage& bitmap) : m_bitmap(bitmap) {}
 
-void Canvas::setFontSize(int points)
-{
+void Canvas::setFontSize(int points) {
     m_fontPixelSize = static_cast<int>(std::lround(points * static_cast<double>(PixelsPerInch) / 72.0));
 }
 
-int Canvas::fontSize() const
-{
+int Canvas::fontSize() const {
     return static_cast<int>(std::lround(m_fontPixelSize * 72.0 / PixelsPerInch));
 }
 
-QFont Canvas::font() const
-{
+QFont Canvas::font() const {
     QFont font(m_fontName);
     font.setPixelSize(std::max(m_fontPixelSize, 1));
     // Without antialiasing every glyph pixel is either black or untouched, so pictures are
@@ -58,8 +55,7 @@ QFont Canvas::font() const
     return font;
 }
 
-void Canvas::fillBlock(int64_t left, int64_t top, int64_t right, int64_t bottom, QColor color)
-{
+void Canvas::fillBlock(int64_t left, int64_t top, int64_t right, int64_t bottom, QColor color) {
     const int64_t x0 = std::max<int64_t>(left, 0);
     const int64_t x1 = std::min<int64_t>(right, m_bitmap.width());
     const int64_t y0 = std::max<int64_t>(top, 0);
@@ -71,16 +67,14 @@ void Canvas::fillBlock(int64_t left, int64_t top, int64_t right, int64_t bottom,
     }
 }
 
-void Canvas::plotPen(int64_t x, int64_t y)
-{
+void Canvas::plotPen(int64_t x, int64_t y) {
     const int width = effectiveWidth(m_penWidth);
     const int64_t left = x - (width - 1) / 2;
     const int64_t top = y - (width - 1) / 2;
     fillBlock(left, top, left + width, top + width, m_pen);
 }
 
-void Canvas::rectangle(int left, int top, int right, int bottom)
-{
+void Canvas::rectangle(int left, int top, int right, int bottom) {
     int64_t l = std::min(left, right), r = std::max(left, right);
     int64_t t = std::min(top, bottom), b = std::max(top, bottom);
     const int ring = effectiveWidth(m_penWidth);
@@ -90,10 +84,11 @@ void Canvas::rectangle(int left, int top, int right, int bottom)
     fillBlock(l + ring, t + ring, r - ring, b - ring, m_brush);
 }
 
-void Canvas::moveTo(int x, int y) { m_penPos = QPoint(x, y); }
+void Canvas::moveTo(int x, int y) {
+    m_penPos = QPoint(x, y);
+}
 
-void Canvas::lineTo(int x, int y)
-{
+void Canvas::lineTo(int x, int y) {
     const int64_t x0 = m_penPos.x(), y0 = m_penPos.y();
     m_penPos = QPoint(x, y);
     const int64_t dx = x - x0, dy = y - y0;
@@ -118,15 +113,14 @@ void Canvas::lineTo(int x, int y)
     }
 }
 
-void Canvas::textOut(int x, int y, const QString& text)
-{
+void Canvas::textOut(int x, int y, const QString& text) {
     const QFont font = this->font();
     const QFontMetrics metrics(font, &m_bitmap);
     const int64_t right = static_cast<int64_t>(x) + metrics.horizontalAdvance(text);
     const int64_t bottom = static_cast<int64_t>(y) + metrics.height();
     fillBlock(x, y, right, bottom, m_brush);
     if (right <= 0 || bottom <= 0 || x >= m_bitmap.width() || y >= m_bitmap.height()) {
-        return; // wholly outside: QPainter's int coordinates need not see extreme values
+        return;  // wholly outside: QPainter's int coordinates need not see extreme values
     }
     QPainter painter(&m_bitmap);
     painter.setFont(font);
@@ -134,4 +128,4 @@ void Canvas::textOut(int x, int y, const QString& text)
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
-} // namespace drawing
+}  // namespace drawing

@@ -68,4 +68,4 @@ private:
     QPoint m_penPos{0, 0};
 };
 
-} // namespace drawing
+}  // namespace drawing

@@ -9,4 +9,4 @@ inline const QColor White(255, 255, 255);
 inline const QColor Lime(0, 255, 0);
 inline const QColor Blue(0, 0, 255);
 
-} // namespace drawing
+}  // namespace drawing

@@ -21,24 +21,23 @@ constexpr int CentreOffset = 7;
 
 const QString FontFace = QStringLiteral("Courier");
 
-QString decimal(int32_t value) { return QString::fromStdString(graph::intToStr(value)); }
+QString decimal(int32_t value) {
+    return QString::fromStdString(graph::intToStr(value));
+}
 
 // Half of the sum, an exact half going to the even neighbour; the floor comes from the
 // arithmetic shift, which rounds towards minus infinity also for negative sums.
-int64_t halfToEven(int64_t sum)
-{
+int64_t halfToEven(int64_t sum) {
     const int64_t floorHalf = sum >> 1;
     const bool isTie = (sum & 1) != 0;
     return isTie && (floorHalf & 1) != 0 ? floorHalf + 1 : floorHalf;
 }
 
-int32_t labelPoint(int32_t first, int32_t second, int32_t addend)
-{
+int32_t labelPoint(int32_t first, int32_t second, int32_t addend) {
     return saturate(halfToEven(static_cast<int64_t>(first) + second + addend));
 }
 
-void drawEdge(Canvas& canvas, const graph::GraphState& state, int32_t a, int32_t b, int32_t weight)
-{
+void drawEdge(Canvas& canvas, const graph::GraphState& state, int32_t a, int32_t b, int32_t weight) {
     canvas.setPenWidth(1);
     canvas.moveTo(shifted(state.VertexX[a], CentreOffset), shifted(state.VertexY[a], CentreOffset));
     canvas.lineTo(shifted(state.VertexX[b], CentreOffset), shifted(state.VertexY[b], CentreOffset));
@@ -47,8 +46,7 @@ void drawEdge(Canvas& canvas, const graph::GraphState& state, int32_t a, int32_t
                    labelPoint(state.VertexY[a], state.VertexY[b], 1), decimal(weight));
 }
 
-void drawVertex(Canvas& canvas, const graph::GraphState& state, int32_t v)
-{
+void drawVertex(Canvas& canvas, const graph::GraphState& state, int32_t v) {
     const int32_t x = state.VertexX[v];
     const int32_t y = state.VertexY[v];
     canvas.setFontPixelSize(VertexNumberPixelSize);
@@ -56,12 +54,13 @@ void drawVertex(Canvas& canvas, const graph::GraphState& state, int32_t v)
     canvas.textOut(shifted(x, 4), shifted(y, 1), decimal(v));
 }
 
-} // namespace
+}  // namespace
 
-int labelCoordinate(int32_t sum) { return static_cast<int>(halfToEven(sum)); }
+int labelCoordinate(int32_t sum) {
+    return static_cast<int>(halfToEven(sum));
+}
 
-void clearPictures(Canvas& source, Canvas& tree)
-{
+void clearPictures(Canvas& source, Canvas& tree) {
     source.setBrushColor(White);
     source.setPenColor(White);
     tree.setBrushColor(White);
@@ -73,8 +72,7 @@ void clearPictures(Canvas& source, Canvas& tree)
     tree.rectangle(0, 0, w, h);
 }
 
-void drawGraph(Canvas& canvas, const graph::Matrix& matrix, const graph::GraphState& state)
-{
+void drawGraph(Canvas& canvas, const graph::Matrix& matrix, const graph::GraphState& state) {
     canvas.setBrushColor(Lime);
     canvas.setPenColor(Blue);
     canvas.setFontName(FontFace);
@@ -94,11 +92,10 @@ void drawGraph(Canvas& canvas, const graph::Matrix& matrix, const graph::GraphSt
     }
 }
 
-void drawPictures(Canvas& source, Canvas& tree, const graph::GraphState& state)
-{
+void drawPictures(Canvas& source, Canvas& tree, const graph::GraphState& state) {
     clearPictures(source, tree);
     drawGraph(source, state.WeightMatrix, state);
     drawGraph(tree, state.TreeMatrix, state);
 }
 
-} // namespace drawing
+}  // namespace drawing

@@ -24,4 +24,4 @@ void drawPictures(Canvas& source, Canvas& tree, const graph::GraphState& state);
 // sum, an exact half going to the even neighbour (5 -> 2, 7 -> 4, -1 -> 0, -3 -> -2).
 int labelCoordinate(int32_t sum);
 
-} // namespace drawing
+}  // namespace drawing

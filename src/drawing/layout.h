@@ -23,4 +23,4 @@ void randomLayout(graph::GraphState& state, LayoutGenerator& generator);
 // dot. A press beyond the tenth since the last reset is ignored.
 void placeByPress(graph::GraphState& state, Canvas& source, int32_t x, int32_t y);
 
-} // namespace drawing
+}  // namespace drawing

@@ -16,8 +16,7 @@ using namespace drawing_test;
 
 // ---- rectangle ----
 
-TEST(CanvasRectangle, OutlineInPenInsideInBrushRightAndBottomExcluded)
-{
+TEST(CanvasRectangle, OutlineInPenInsideInBrushRightAndBottomExcluded) {
     QImage image = picture();
     drawing::Canvas canvas(image);
     canvas.setBrushColor(Lime);
@@ -45,8 +44,7 @@ struct RectCase {
 
 class CanvasRectangleCases : public ::testing::TestWithParam<RectCase> {};
 
-TEST_P(CanvasRectangleCases, CoversExactlyItsColumnsAndRows)
-{
+TEST_P(CanvasRectangleCases, CoversExactlyItsColumnsAndRows) {
     const RectCase& c = GetParam();
     QImage image = picture();
     drawing::Canvas canvas(image);
@@ -60,23 +58,20 @@ TEST_P(CanvasRectangleCases, CoversExactlyItsColumnsAndRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CanvasRectangleCases,
-    ::testing::Values(RectCase{"TwoByTwoIsAllOutline", 5, 5, 7, 7, 4, 0},
-                      RectCase{"OneColumn", 5, 5, 6, 15, 10, 0},
-                      RectCase{"EmptyWidthDrawsNothing", 5, 5, 5, 15, 0, 0},
-                      RectCase{"EmptyHeightDrawsNothing", 5, 5, 15, 5, 0, 0},
-                      RectCase{"SwappedCornersPutInOrder", 25, 35, 10, 20, 4 * 14, 13 * 13},
-                      RectCase{"ClippedAtTopLeftShowsInsideAndFarRing", -5, -5, 3, 3, 5, 4},
-                      RectCase{"ClippedAtBottomRightShowsNearRing", 560, 280, 600, 300, 8 + 5 - 1, 7 * 4},
-                      RectCase{"WholeBitmap", 0, 0, PictureWidth, PictureHeight,
-                               2 * PictureWidth + 2 * PictureHeight - 4,
-                               (PictureWidth - 2) * (PictureHeight - 2)},
-                      RectCase{"WhollyOutside", -50, -50, -10, -10, 0, 0},
-                      RectCase{"ExtremeCoordinates", INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0,
-                               PictureWidth * PictureHeight}),
+    ::testing::Values(
+        RectCase{"TwoByTwoIsAllOutline", 5, 5, 7, 7, 4, 0}, RectCase{"OneColumn", 5, 5, 6, 15, 10, 0},
+        RectCase{"EmptyWidthDrawsNothing", 5, 5, 5, 15, 0, 0},
+        RectCase{"EmptyHeightDrawsNothing", 5, 5, 15, 5, 0, 0},
+        RectCase{"SwappedCornersPutInOrder", 25, 35, 10, 20, 4 * 14, 13 * 13},
+        RectCase{"ClippedAtTopLeftShowsInsideAndFarRing", -5, -5, 3, 3, 5, 4},
+        RectCase{"ClippedAtBottomRightShowsNearRing", 560, 280, 600, 300, 8 + 5 - 1, 7 * 4},
+        RectCase{"WholeBitmap", 0, 0, PictureWidth, PictureHeight, 2 * PictureWidth + 2 * PictureHeight - 4,
+                 (PictureWidth - 2) * (PictureHeight - 2)},
+        RectCase{"WhollyOutside", -50, -50, -10, -10, 0, 0},
+        RectCase{"ExtremeCoordinates", INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, PictureWidth* PictureHeight}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CanvasRectangle, WiderPenThickensTheOutline)
-{
+TEST(CanvasRectangle, WiderPenThickensTheOutline) {
     QImage image = picture();
     drawing::Canvas canvas(image);
     canvas.setBrushColor(Lime);
@@ -95,13 +90,12 @@ struct LineCase {
     friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
     QPoint from;
     QPoint to;
-    std::vector<QPoint> pixels; // exactly the pixels the line colours
+    std::vector<QPoint> pixels;  // exactly the pixels the line colours
 };
 
 class CanvasLines : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(CanvasLines, ColoursExactlyItsPixelsAndNotTheEndPixel)
-{
+TEST_P(CanvasLines, ColoursExactlyItsPixelsAndNotTheEndPixel) {
     const LineCase& c = GetParam();
     QImage image = picture();
     drawing::Canvas canvas(image);
@@ -129,14 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Diagonal", {10, 10}, {14, 14}, {{10, 10}, {11, 11}, {12, 12}, {13, 13}}},
         LineCase{"AntiDiagonal", {14, 10}, {10, 14}, {{14, 10}, {13, 11}, {12, 12}, {11, 13}}},
         LineCase{"ShallowNearestPixels", {0, 0}, {6, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
-        LineCase{"SteepNearestPixels", {30, 6}, {28, 0}, {{30, 6}, {30, 5}, {29, 4}, {29, 3}, {29, 2}, {28, 1}}},
+        LineCase{
+            "SteepNearestPixels", {30, 6}, {28, 0}, {{30, 6}, {30, 5}, {29, 4}, {29, 3}, {29, 2}, {28, 1}}},
         LineCase{"ZeroLengthDrawsNothing", {40, 40}, {40, 40}, {}},
         LineCase{"ClippedDiagonalFromOutside", {-3, -3}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
         LineCase{"WhollyOutside", {-10, -5}, {-2, -20}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CanvasLine, ConsecutiveLinesStartWhereThePreviousEnded)
-{
+TEST(CanvasLine, ConsecutiveLinesStartWhereThePreviousEnded) {
     QImage image = picture();
     drawing::Canvas canvas(image);
     canvas.setPenColor(Blue);
@@ -150,8 +144,18 @@ TEST(CanvasLine, ConsecutiveLinesStartWhereThePreviousEnded)
     EXPECT_EQ(count(image, Blue), 20);
 }
 
-TEST(CanvasLine, MoveToDrawsNothing)
-{
+TEST(CanvasLine, WiderPenCoversASquareAroundEveryPixel) {
+    QImage image = picture();
+    drawing::Canvas canvas(image);
+    canvas.setPenColor(Blue);
+    canvas.setPenWidth(3);
+    canvas.moveTo(10, 10);
+    canvas.lineTo(15, 10);
+    EXPECT_EQ(count(image, Blue), 7 * 3);
+    EXPECT_EQ(count(image, Blue, QRect(9, 9, 7, 3)), 7 * 3);
+}
+
+TEST(CanvasLine, MoveToDrawsNothing) {
     QImage image = picture();
     drawing::Canvas canvas(image);
     canvas.setPenColor(Blue);
@@ -160,8 +164,7 @@ TEST(CanvasLine, MoveToDrawsNothing)
     EXPECT_EQ(canvas.penPos(), QPoint(50, 60));
 }
 
-TEST(CanvasLine, LineAcrossTheWholeRangeOfCoordinatesIsClipped)
-{
+TEST(CanvasLine, LineAcrossTheWholeRangeOfCoordinatesIsClipped) {
     QImage image = picture();
     drawing::Canvas canvas(image);
     canvas.setPenColor(Blue);
@@ -179,15 +182,13 @@ TEST(CanvasLine, LineAcrossTheWholeRangeOfCoordinatesIsClipped)
 
 // ---- text ----
 
-QFont referenceFont(int pixelSize)
-{
+QFont referenceFont(int pixelSize) {
     QFont font(QStringLiteral("Liberation Mono"));
     font.setPixelSize(pixelSize);
     return font;
 }
 
-TEST(CanvasText, CourierIsRenderedWithLiberationMonoAtRoundedPixelSizes)
-{
+TEST(CanvasText, CourierIsRenderedWithLiberationMonoAtRoundedPixelSizes) {
     QImage image = picture();
     drawing::Canvas canvas(image);
     EXPECT_EQ(canvas.fontName(), QStringLiteral("Courier"));
@@ -205,8 +206,7 @@ TEST(CanvasText, CourierIsRenderedWithLiberationMonoAtRoundedPixelSizes)
     EXPECT_EQ(canvas.fontSize(), 6);
 }
 
-TEST(CanvasText, FillsExactlyTheCellsInTheBrushAndDrawsBlackGlyphs)
-{
+TEST(CanvasText, FillsExactlyTheCellsInTheBrushAndDrawsBlackGlyphs) {
     QImage image = picture();
     drawing::Canvas canvas(image);
     canvas.setBrushColor(White);
@@ -226,8 +226,7 @@ TEST(CanvasText, FillsExactlyTheCellsInTheBrushAndDrawsBlackGlyphs)
     EXPECT_GT(count(image, White, cell), count(image, Black, cell));
 }
 
-TEST(CanvasText, CellTakesTheBrushColourAndTextIsRepeatable)
-{
+TEST(CanvasText, CellTakesTheBrushColourAndTextIsRepeatable) {
     QImage first = picture();
     QImage second = picture();
     for (QImage* image : {&first, &second}) {
@@ -240,16 +239,14 @@ TEST(CanvasText, CellTakesTheBrushColourAndTextIsRepeatable)
     EXPECT_EQ(count(first, White), 0);
 }
 
-TEST(CanvasText, EmptyTextDrawsNothing)
-{
+TEST(CanvasText, EmptyTextDrawsNothing) {
     QImage image = picture();
     drawing::Canvas canvas(image);
     canvas.textOut(10, 10, QString());
     EXPECT_EQ(count(image, Grey), PictureWidth * PictureHeight);
 }
 
-TEST(CanvasText, ClippedAtEveryEdge)
-{
+TEST(CanvasText, ClippedAtEveryEdge) {
     QImage image = picture();
     drawing::Canvas canvas(image);
     canvas.setBrushColor(White);
@@ -265,4 +262,4 @@ TEST(CanvasText, ClippedAtEveryEdge)
     EXPECT_EQ(PictureWidth * PictureHeight - count(image, Grey), visibleTopLeft + 4 * 5);
 }
 
-} // namespace
+}  // namespace

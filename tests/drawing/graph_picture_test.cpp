@@ -15,8 +15,7 @@ namespace {
 
 using namespace drawing_test;
 
-graph::GraphState stateWith(const std::vector<QPoint>& positions)
-{
+graph::GraphState stateWith(const std::vector<QPoint>& positions) {
     graph::GraphState state;
     state.NodeCount = static_cast<int32_t>(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
@@ -26,36 +25,36 @@ graph::GraphState stateWith(const std::vector<QPoint>& positions)
     return state;
 }
 
-QImage drawn(const graph::GraphState& state, const graph::Matrix& matrix)
-{
+QImage drawn(const graph::GraphState& state, const graph::Matrix& matrix) {
     QImage image = picture();
     drawing::Canvas canvas(image);
     drawing::drawGraph(canvas, matrix, state);
     return image;
 }
 
-QImage drawnWeights(const graph::GraphState& state) { return drawn(state, state.WeightMatrix); }
+QImage drawnWeights(const graph::GraphState& state) {
+    return drawn(state, state.WeightMatrix);
+}
 
 // The cell of an edge label: Liberation Mono at 8 points, 11 pixels.
-QRect labelCell(QPoint topLeft, const QString& text)
-{
+QRect labelCell(QPoint topLeft, const QString& text) {
     QFont font(QStringLiteral("Liberation Mono"));
     font.setPixelSize(11);
     const QFontMetrics metrics(font);
     return QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height()));
 }
 
-QRect ringAround(QRect r) { return r.adjusted(-1, -1, 1, 1); }
+QRect ringAround(QRect r) {
+    return r.adjusted(-1, -1, 1, 1);
+}
 
-int ringCount(const QImage& image, QRect inner, const std::function<bool(QColor)>& test)
-{
+int ringCount(const QImage& image, QRect inner, const std::function<bool(QColor)>& test) {
     return countIf(image, ringAround(inner), test) - countIf(image, inner, test);
 }
 
 // ---- vertex squares and numbers ----
 
-TEST(VertexSquare, BlueOutlineLimeInsideAndNumberInsideRightOfTheOffset)
-{
+TEST(VertexSquare, BlueOutlineLimeInsideAndNumberInsideRightOfTheOffset) {
     const graph::GraphState state = stateWith({{100, 50}});
     QImage image = picture();
     drawing::Canvas canvas(image);
@@ -80,8 +79,7 @@ TEST(VertexSquare, BlueOutlineLimeInsideAndNumberInsideRightOfTheOffset)
     EXPECT_EQ(canvas.penColor(), Blue);
 }
 
-TEST(VertexSquare, TenNumbersAreDistinctAndStayInsideTheirSquares)
-{
+TEST(VertexSquare, TenNumbersAreDistinctAndStayInsideTheirSquares) {
     std::vector<QPoint> positions;
     for (int i = 0; i < graph::MaxNodes; ++i) {
         positions.emplace_back(20 + 50 * i, 100);
@@ -94,7 +92,7 @@ TEST(VertexSquare, TenNumbersAreDistinctAndStayInsideTheirSquares)
         const QRect inside = square.adjusted(1, 1, -1, -1);
         // Only "10" is wide enough to cover a part of the right outline.
         const QRect outlineKept = twoDigits ? square.adjusted(0, 0, -1, 0) : square;
-        const int keptOutline = twoDigits ? 14 + 14 + 13 : 4 * 14; // top, bottom, left (, right)
+        const int keptOutline = twoDigits ? 14 + 14 + 13 : 4 * 14;  // top, bottom, left (, right)
         EXPECT_EQ(count(image, Blue, outlineKept), keptOutline) << p.x();
         const QRect glyphs = boundingBox(image, Black, square.adjusted(0, 0, 10, 0));
         const QRect room(p.x() + 4, p.y() + 1, twoDigits ? 20 : 10, 13);
@@ -109,8 +107,7 @@ TEST(VertexSquare, TenNumbersAreDistinctAndStayInsideTheirSquares)
     }
 }
 
-TEST(VertexSquare, TheHigherVertexShowsOnTopWhereSquaresCoincide)
-{
+TEST(VertexSquare, TheHigherVertexShowsOnTopWhereSquaresCoincide) {
     graph::GraphState together = stateWith({{0, 0}, {0, 0}, {0, 0}, {0, 0}});
     graph::GraphState fourthAlone = stateWith({{300, 100}, {340, 100}, {380, 100}, {0, 0}});
     graph::GraphState firstAlone = stateWith({{0, 0}, {340, 100}, {380, 100}, {420, 100}});
@@ -125,17 +122,16 @@ TEST(VertexSquare, TheHigherVertexShowsOnTopWhereSquaresCoincide)
 struct LabelCase {
     const char* name;
     friend void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
-    QPoint first;  // vertex 1
-    QPoint second; // vertex 2
-    bool reversed; // the entry [2][1] instead of [1][2]
+    QPoint first;   // vertex 1
+    QPoint second;  // vertex 2
+    bool reversed;  // the entry [2][1] instead of [1][2]
     int32_t weight;
     QPoint label;
 };
 
 class EdgeLabel : public ::testing::TestWithParam<LabelCase> {};
 
-TEST_P(EdgeLabel, WhiteCellAtTheRoundedPointCoversTheLine)
-{
+TEST_P(EdgeLabel, WhiteCellAtTheRoundedPointCoversTheLine) {
     const LabelCase& c = GetParam();
     graph::GraphState state = stateWith({c.first, c.second});
     (c.reversed ? state.WeightMatrix[2][1] : state.WeightMatrix[1][2]) = c.weight;
@@ -154,17 +150,16 @@ TEST_P(EdgeLabel, WhiteCellAtTheRoundedPointCoversTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, EdgeLabel,
-    ::testing::Values(
-        LabelCase{"Edge12OfTheFirstLayout", {0, 7}, {404, 46}, false, 12, {204, 27}},
-        LabelCase{"Edge21AtTheSamePoint", {0, 7}, {404, 46}, true, 12, {204, 27}},
-        LabelCase{"Edge14HalvesGoDownToEven", {0, 7}, {149, 37}, false, 40, {76, 22}},
-        LabelCase{"Edge23ThreeDigits", {404, 46}, {128, 154}, false, 899, {268, 100}},
-        LabelCase{"Edge13OfTheSecondLayoutHalvesGoUp", {174, 97}, {33, 193}, false, -5, {106, 146}},
-        LabelCase{"MostNegativeWeight", {20, 200}, {520, 200}, false, INT32_MIN, {272, 200}}),
+    ::testing::Values(LabelCase{"Edge12OfTheFirstLayout", {0, 7}, {404, 46}, false, 12, {204, 27}},
+                      LabelCase{"Edge21AtTheSamePoint", {0, 7}, {404, 46}, true, 12, {204, 27}},
+                      LabelCase{"Edge14HalvesGoDownToEven", {0, 7}, {149, 37}, false, 40, {76, 22}},
+                      LabelCase{"Edge23ThreeDigits", {404, 46}, {128, 154}, false, 899, {268, 100}},
+                      LabelCase{
+                          "Edge13OfTheSecondLayoutHalvesGoUp", {174, 97}, {33, 193}, false, -5, {106, 146}},
+                      LabelCase{"MostNegativeWeight", {20, 200}, {520, 200}, false, INT32_MIN, {272, 200}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EdgeLabelText, NegativeWeightHasALeadingMinus)
-{
+TEST(EdgeLabelText, NegativeWeightHasALeadingMinus) {
     graph::GraphState state = stateWith({{174, 97}, {33, 193}});
     state.WeightMatrix[1][2] = -5;
     const QImage image = drawnWeights(state);
@@ -177,11 +172,10 @@ TEST(EdgeLabelText, NegativeWeightHasALeadingMinus)
     EXPECT_GT(count(image, Black, cell), count(image, Black, firstChar)) << "then the digit";
 }
 
-TEST(EdgeLabelText, LaterLineCrossesAnEarlierLabel)
-{
+TEST(EdgeLabelText, LaterLineCrossesAnEarlierLabel) {
     graph::GraphState state = stateWith({{0, 100}, {400, 100}, {200, 0}, {200, 250}});
-    state.WeightMatrix[1][2] = 55; // label at (202, 100), over the line y = 107
-    state.WeightMatrix[3][4] = 66; // vertical line x = 207, drawn later
+    state.WeightMatrix[1][2] = 55;  // label at (202, 100), over the line y = 107
+    state.WeightMatrix[3][4] = 66;  // vertical line x = 207, drawn later
     const QImage image = drawnWeights(state);
     const QRect cell = labelCell({202, 100}, QStringLiteral("55"));
     ASSERT_TRUE(cell.contains(207, 100));
@@ -207,8 +201,7 @@ struct EntryCase {
 
 class MatrixEntry : public ::testing::TestWithParam<EntryCase> {};
 
-TEST_P(MatrixEntry, DrawsAnEdgeOnlyWhenNotZeroAndBelowTheLimit)
-{
+TEST_P(MatrixEntry, DrawsAnEdgeOnlyWhenNotZeroAndBelowTheLimit) {
     const EntryCase& c = GetParam();
     graph::GraphState state = stateWith({{50, 50}, {300, 200}});
     const QImage without = drawnWeights(state);
@@ -238,8 +231,7 @@ struct DiagonalCase {
 
 class DiagonalEntry : public ::testing::TestWithParam<DiagonalCase> {};
 
-TEST_P(DiagonalEntry, NoLineAndTheLabelPartlyUnderTheSquare)
-{
+TEST_P(DiagonalEntry, NoLineAndTheLabelPartlyUnderTheSquare) {
     const DiagonalCase& c = GetParam();
     graph::GraphState state = stateWith({c.vertex});
     state.WeightMatrix[1][1] = 123;
@@ -253,7 +245,8 @@ TEST_P(DiagonalEntry, NoLineAndTheLabelPartlyUnderTheSquare)
     EXPECT_EQ(countIf(image, outside, inCell), outside.width() * outside.height());
     EXPECT_EQ(ringCount(image, outside, inCell), 0);
     EXPECT_EQ(count(image, Blue), 4 * 14) << "only the outline: the line has no length";
-    EXPECT_EQ(count(image, Grey), PictureWidth * PictureHeight - 15 * 15 - outside.width() * outside.height());
+    EXPECT_EQ(count(image, Grey),
+              PictureWidth * PictureHeight - 15 * 15 - outside.width() * outside.height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, DiagonalEntry,
@@ -261,8 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, DiagonalEntry,
                                            DiagonalCase{"OddY", {100, 51}, {102, 52}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ZeroLengthEdges, AllVerticesAtTheOriginHideEveryEdgeUnderTheSquares)
-{
+TEST(ZeroLengthEdges, AllVerticesAtTheOriginHideEveryEdgeUnderTheSquares) {
     graph::GraphState state = stateWith({{0, 0}, {0, 0}, {0, 0}, {0, 0}});
     const QImage without = drawnWeights(state);
     for (int a = 1; a <= 4; ++a) {
@@ -280,8 +272,7 @@ TEST(ZeroLengthEdges, AllVerticesAtTheOriginHideEveryEdgeUnderTheSquares)
 
 class EmptyGraph : public ::testing::TestWithParam<int32_t> {};
 
-TEST_P(EmptyGraph, DrawsNothingAndBothPicturesEndWhite)
-{
+TEST_P(EmptyGraph, DrawsNothingAndBothPicturesEndWhite) {
     graph::GraphState state = stateWith({{10, 10}, {100, 100}});
     state.WeightMatrix[1][2] = state.TreeMatrix[1][2] = 7;
     state.NodeCount = GetParam();
@@ -296,8 +287,7 @@ TEST_P(EmptyGraph, DrawsNothingAndBothPicturesEndWhite)
 
 INSTANTIATE_TEST_SUITE_P(Counts, EmptyGraph, ::testing::Values(0, -1, INT32_MIN));
 
-TEST(BothPictures, TreeShowsEveryVertexAndOnlyTreeEdges)
-{
+TEST(BothPictures, TreeShowsEveryVertexAndOnlyTreeEdges) {
     graph::GraphState state = stateWith({{0, 7}, {404, 46}, {128, 154}, {149, 37}});
     for (int a = 1; a <= 4; ++a) {
         for (int b = 1; b <= 4; ++b) {
@@ -327,8 +317,7 @@ TEST(BothPictures, TreeShowsEveryVertexAndOnlyTreeEdges)
     EXPECT_EQ(treeCanvas.penColor(), Blue);
 }
 
-TEST(Clearing, BothBitmapsTurnWhiteInTheSourcePicturesSize)
-{
+TEST(Clearing, BothBitmapsTurnWhiteInTheSourcePicturesSize) {
     QImage source = picture();
     QImage tree(PictureWidth + 10, PictureHeight + 5, QImage::Format_RGB32);
     tree.fill(Grey);
@@ -346,8 +335,7 @@ TEST(Clearing, BothBitmapsTurnWhiteInTheSourcePicturesSize)
 
 // ---- clipping ----
 
-TEST(Clipping, SquaresAndLinesAcrossTheEdgesAreCut)
-{
+TEST(Clipping, SquaresAndLinesAcrossTheEdgesAreCut) {
     graph::GraphState state = stateWith({{560, 280}, {-10, -10}, {INT32_MAX, INT32_MIN}, {200, 100}});
     state.WeightMatrix[1][2] = 3;
     state.WeightMatrix[3][4] = 4;
@@ -377,19 +365,19 @@ struct HalfCase {
 
 class LabelCoordinate : public ::testing::TestWithParam<HalfCase> {};
 
-TEST_P(LabelCoordinate, HalvesTheSumWithExactHalvesToTheEvenNeighbour)
-{
+TEST_P(LabelCoordinate, HalvesTheSumWithExactHalvesToTheEvenNeighbour) {
     EXPECT_EQ(drawing::labelCoordinate(GetParam().sum), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sums, LabelCoordinate,
-    ::testing::Values(HalfCase{"Zero", 0, 0}, HalfCase{"Even", 408, 204}, HalfCase{"Five", 5, 2},
-                      HalfCase{"Seven", 7, 4}, HalfCase{"Nine", 9, 4}, HalfCase{"Eleven", 11, 6},
-                      HalfCase{"One", 1, 0}, HalfCase{"Three", 3, 2}, HalfCase{"MinusOne", -1, 0},
-                      HalfCase{"MinusTwo", -2, -1}, HalfCase{"MinusThree", -3, -2},
-                      HalfCase{"MinusFive", -5, -2}, HalfCase{"Largest", INT32_MAX, 1073741824},
-                      HalfCase{"Smallest", INT32_MIN, -1073741824}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sums, LabelCoordinate,
+                         ::testing::Values(HalfCase{"Zero", 0, 0}, HalfCase{"Even", 408, 204},
+                                           HalfCase{"Five", 5, 2}, HalfCase{"Seven", 7, 4},
+                                           HalfCase{"Nine", 9, 4}, HalfCase{"Eleven", 11, 6},
+                                           HalfCase{"One", 1, 0}, HalfCase{"Three", 3, 2},
+                                           HalfCase{"MinusOne", -1, 0}, HalfCase{"MinusTwo", -2, -1},
+                                           HalfCase{"MinusThree", -3, -2}, HalfCase{"MinusFive", -5, -2},
+                                           HalfCase{"Largest", INT32_MAX, 1073741824},
+                                           HalfCase{"Smallest", INT32_MIN, -1073741824}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

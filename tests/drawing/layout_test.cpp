@@ -15,8 +15,7 @@ namespace {
 using namespace drawing_test;
 using Positions = std::vector<QPoint>;
 
-Positions positionsOf(const graph::GraphState& state, int n)
-{
+Positions positionsOf(const graph::GraphState& state, int n) {
     Positions result;
     for (int v = 1; v <= n; ++v) {
         result.emplace_back(state.VertexX[v], state.VertexY[v]);
@@ -26,8 +25,7 @@ Positions positionsOf(const graph::GraphState& state, int n)
 
 class FirstValue : public ::testing::TestWithParam<int32_t> {};
 
-TEST_P(FirstValue, IsZeroForAnyRange)
-{
+TEST_P(FirstValue, IsZeroForAnyRange) {
     drawing::LayoutGenerator generator;
     EXPECT_EQ(generator.RandomBelow(GetParam()), 0);
     EXPECT_EQ(generator.LayoutSeed, 1u);
@@ -35,8 +33,7 @@ TEST_P(FirstValue, IsZeroForAnyRange)
 
 INSTANTIATE_TEST_SUITE_P(Ranges, FirstValue, ::testing::Values(1, 2, 230, 470, INT32_MAX));
 
-TEST(LayoutStream, SeedWrapsModuloTwoToThe32AndValuesStayBelowTheRange)
-{
+TEST(LayoutStream, SeedWrapsModuloTwoToThe32AndValuesStayBelowTheRange) {
     drawing::LayoutGenerator generator;
     generator.LayoutSeed = 0xFFFFFFFFu;
     // 0xFFFFFFFF * 134775813 + 1 = -134775813 + 1 mod 2^32
@@ -49,8 +46,7 @@ TEST(LayoutStream, SeedWrapsModuloTwoToThe32AndValuesStayBelowTheRange)
     }
 }
 
-TEST(RandomLayout, FirstThreeLayoutsOfFourVerticesRunOnOneStream)
-{
+TEST(RandomLayout, FirstThreeLayoutsOfFourVerticesRunOnOneStream) {
     drawing::LayoutGenerator generator;
     graph::GraphState state;
     state.NodeCount = 4;
@@ -65,8 +61,7 @@ TEST(RandomLayout, FirstThreeLayoutsOfFourVerticesRunOnOneStream)
     }
 }
 
-TEST(RandomLayout, FirstLayoutOfTenVertices)
-{
+TEST(RandomLayout, FirstLayoutOfTenVertices) {
     drawing::LayoutGenerator generator;
     graph::GraphState state;
     state.NodeCount = 10;
@@ -76,8 +71,7 @@ TEST(RandomLayout, FirstLayoutOfTenVertices)
     EXPECT_EQ(positionsOf(state, 10), expected);
 }
 
-TEST(RandomLayout, VerticesAboveTheCountKeepTheirPositions)
-{
+TEST(RandomLayout, VerticesAboveTheCountKeepTheirPositions) {
     drawing::LayoutGenerator generator;
     graph::GraphState state;
     state.NodeCount = 2;
@@ -92,8 +86,7 @@ TEST(RandomLayout, VerticesAboveTheCountKeepTheirPositions)
 
 class EmptyLayout : public ::testing::TestWithParam<int32_t> {};
 
-TEST_P(EmptyLayout, ChangesNothingAndDrawsNothingFromTheStream)
-{
+TEST_P(EmptyLayout, ChangesNothingAndDrawsNothingFromTheStream) {
     drawing::LayoutGenerator generator;
     graph::GraphState state;
     state.NodeCount = GetParam();
@@ -116,8 +109,7 @@ struct Press : ::testing::Test {
     void SetUp() override { state.PlaceIndex = 1; }
 };
 
-TEST_F(Press, PlacesTheNextVertexAndMarksATwoByTwoBlueDot)
-{
+TEST_F(Press, PlacesTheNextVertexAndMarksATwoByTwoBlueDot) {
     drawing::placeByPress(state, canvas, 100, 50);
     EXPECT_EQ(QPoint(state.VertexX[1], state.VertexY[1]), QPoint(100, 50));
     EXPECT_EQ(state.PlaceIndex, 2);
@@ -133,16 +125,14 @@ TEST_F(Press, PlacesTheNextVertexAndMarksATwoByTwoBlueDot)
     EXPECT_EQ(count(image, Blue, QRect(6, 279, 2, 2)), 4);
 }
 
-TEST_F(Press, AtTheOriginColoursOnlyThatPixel)
-{
+TEST_F(Press, AtTheOriginColoursOnlyThatPixel) {
     drawing::placeByPress(state, canvas, 0, 0);
     EXPECT_EQ(at(image, 0, 0), Blue);
     EXPECT_EQ(count(image, Blue), 1);
     EXPECT_EQ(count(image, Grey), PictureWidth * PictureHeight - 1);
 }
 
-TEST_F(Press, OutsideThePictureIsStoredUnclampedAndDrawsNothing)
-{
+TEST_F(Press, OutsideThePictureIsStoredUnclampedAndDrawsNothing) {
     drawing::placeByPress(state, canvas, -5, 1000);
     drawing::placeByPress(state, canvas, INT32_MIN, INT32_MAX);
     EXPECT_EQ(QPoint(state.VertexX[1], state.VertexY[1]), QPoint(-5, 1000));
@@ -151,8 +141,7 @@ TEST_F(Press, OutsideThePictureIsStoredUnclampedAndDrawsNothing)
     EXPECT_EQ(count(image, Grey), PictureWidth * PictureHeight);
 }
 
-TEST_F(Press, BeyondTheTenthSinceTheResetIsIgnored)
-{
+TEST_F(Press, BeyondTheTenthSinceTheResetIsIgnored) {
     for (int i = 1; i <= graph::MaxNodes; ++i) {
         drawing::placeByPress(state, canvas, 20 * i, 10);
     }
@@ -168,14 +157,13 @@ TEST_F(Press, BeyondTheTenthSinceTheResetIsIgnored)
     EXPECT_EQ(state.VertexY, before.VertexY);
     EXPECT_EQ(image, picturedBefore) << "no marker for an ignored press";
 
-    state.PlaceIndex = 1; // what every drawing does
+    state.PlaceIndex = 1;  // what every drawing does
     drawing::placeByPress(state, canvas, 300, 200);
     EXPECT_EQ(state.VertexX[1], 300);
     EXPECT_EQ(at(image, 300, 200), Blue);
 }
 
-TEST_F(Press, WithoutAnIndexIntoTheTablesIsIgnored)
-{
+TEST_F(Press, WithoutAnIndexIntoTheTablesIsIgnored) {
     state.PlaceIndex = 0;
     drawing::placeByPress(state, canvas, 40, 40);
     EXPECT_EQ(state.PlaceIndex, 0);
@@ -183,4 +171,4 @@ TEST_F(Press, WithoutAnIndexIntoTheTablesIsIgnored)
     EXPECT_EQ(count(image, Blue), 0);
 }
 
-} // namespace
+}  // namespace

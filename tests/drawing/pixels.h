@@ -8,8 +8,7 @@
 #include <ostream>
 
 // Lets failing checks show a colour as its RGB triple.
-inline void PrintTo(const QColor& color, std::ostream* os)
-{
+inline void PrintTo(const QColor& color, std::ostream* os) {
     *os << "rgb(" << color.red() << ", " << color.green() << ", " << color.blue() << ")";
 }
 
@@ -25,17 +24,17 @@ inline const QColor Lime(0, 255, 0);
 inline const QColor Blue(0, 0, 255);
 inline const QColor Black(0, 0, 0);
 
-inline QImage picture(QColor fill = Grey)
-{
+inline QImage picture(QColor fill = Grey) {
     QImage image(PictureWidth, PictureHeight, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }
 
-inline QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+inline QColor at(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
 
-inline int countIf(const QImage& image, QRect region, const std::function<bool(QColor)>& test)
-{
+inline int countIf(const QImage& image, QRect region, const std::function<bool(QColor)>& test) {
     region = region.intersected(image.rect());
     int count = 0;
     for (int y = region.top(); y <= region.bottom(); ++y) {
@@ -46,19 +45,21 @@ inline int countIf(const QImage& image, QRect region, const std::function<bool(Q
     return count;
 }
 
-inline int count(const QImage& image, QColor color, QRect region)
-{
+inline int count(const QImage& image, QColor color, QRect region) {
     return countIf(image, region, [&](QColor c) { return c == color; });
 }
 
-inline int count(const QImage& image, QColor color) { return count(image, color, image.rect()); }
+inline int count(const QImage& image, QColor color) {
+    return count(image, color, image.rect());
+}
 
 // Pixels of a text cell: its background or its glyphs.
-inline bool isCellColour(QColor c, QColor background) { return c == background || c == Black; }
+inline bool isCellColour(QColor c, QColor background) {
+    return c == background || c == Black;
+}
 
 // The smallest rectangle holding every pixel of the colour within the region; null if none.
-inline QRect boundingBox(const QImage& image, QColor color, QRect region)
-{
+inline QRect boundingBox(const QImage& image, QColor color, QRect region) {
     region = region.intersected(image.rect());
     QRect box;
     for (int y = region.top(); y <= region.bottom(); ++y) {
@@ -71,4 +72,4 @@ inline QRect boundingBox(const QImage& image, QColor color, QRect region)
     return box;
 }
 
-} // namespace drawing_test
+}  // namespace drawing_test
