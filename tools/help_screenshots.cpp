@@ -24,8 +24,7 @@ constexpr int Vertices = 4;
 constexpr int Margin = 3;
 
 template <typename T>
-T* control(ui::TForm1& form, const char* name)
-{
+T* control(ui::TForm1& form, const char* name) {
     T* found = form.findChild<T*>(QString::fromLatin1(name));
     if (!found) {
         std::fprintf(stderr, "the window has no control named %s\n", name);
@@ -34,8 +33,7 @@ T* control(ui::TForm1& form, const char* name)
     return found;
 }
 
-void settle(int milliseconds)
-{
+void settle(int milliseconds) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < milliseconds) {
@@ -45,31 +43,28 @@ void settle(int milliseconds)
 }
 
 // The part of a grid that holds its headers and cells, in the content's coordinates.
-QRect usedGridRect(platform::StringGrid* grid)
-{
-    const int width = grid->frameWidth() * 2 + grid->verticalHeader()->width() + grid->horizontalHeader()->length();
-    const int height = grid->frameWidth() * 2 + grid->horizontalHeader()->height() + grid->verticalHeader()->length();
+QRect usedGridRect(platform::StringGrid* grid) {
+    const int width =
+        grid->frameWidth() * 2 + grid->verticalHeader()->width() + grid->horizontalHeader()->length();
+    const int height =
+        grid->frameWidth() * 2 + grid->horizontalHeader()->height() + grid->verticalHeader()->length();
     return QRect(grid->pos(), QSize(width, height).boundedTo(grid->size()));
 }
 
 // The cell highlight and the focus frame would only distract in a picture.
-void calmGrid(platform::StringGrid* grid)
-{
+void calmGrid(platform::StringGrid* grid) {
     grid->clearSelection();
     grid->setCurrentIndex(QModelIndex());
     grid->clearFocus();
 }
 
-void fillWeights(platform::StringGrid* grid, const std::function<QString(int column, int row)>& text)
-{
+void fillWeights(platform::StringGrid* grid, const std::function<QString(int column, int row)>& text) {
     for (int column = 1; column <= Vertices; ++column)
-        for (int row = 1; row <= Vertices; ++row)
-            grid->setCells(column, row, text(column, row));
+        for (int row = 1; row <= Vertices; ++row) grid->setCells(column, row, text(column, row));
     calmGrid(grid);
 }
 
-bool save(QWidget* content, QRect region, const QDir& folder, const char* name)
-{
+bool save(QWidget* content, QRect region, const QDir& folder, const char* name) {
     region = region.adjusted(-Margin, -Margin, Margin, Margin).intersected(content->rect());
     const QImage image = content->grab(region).toImage().convertToFormat(QImage::Format_RGB32);
     const QString path = folder.filePath(QString::fromLatin1(name));
@@ -81,10 +76,9 @@ bool save(QWidget* content, QRect region, const QDir& folder, const char* name)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
@@ -93,7 +87,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     platform::registerFontSubstitutes();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QTemporaryDir exchange; // the compute writes its exchange file; keep it out of the tree
+    QTemporaryDir exchange;  // the compute writes its exchange file; keep it out of the tree
 
     ui::TForm1 form;
     form.setExchangeDirectory(exchange.path());
@@ -105,17 +99,22 @@ int main(int argc, char** argv)
     auto* results = control<platform::StringGrid>(form, "sr");
     const QRect weightsArea = usedGridRect(weights).united(control<QWidget>(form, "Label3")->geometry());
     const QRect resultsArea = usedGridRect(results).united(control<QWidget>(form, "Label2")->geometry());
-    const QRect countArea = control<QWidget>(form, "Label1")->geometry()
+    const QRect countArea = control<QWidget>(form, "Label1")
+                                ->geometry()
                                 .united(control<QWidget>(form, "Edit1")->geometry())
                                 .united(control<QWidget>(form, "SpeedButton6")->geometry());
     auto* compute = control<QPushButton>(form, "Button1");
 
     bool ok = true;
-    fillWeights(weights, [](int column, int row) { return column == 1 && row == 2 ? QStringLiteral("2") : QStringLiteral("-"); });
+    fillWeights(weights, [](int column, int row) {
+        return column == 1 && row == 2 ? QStringLiteral("2") : QStringLiteral("-");
+    });
     settle(50);
     ok = save(content, weightsArea, folder, "image001.jpg") && ok;
 
-    fillWeights(weights, [](int column, int row) { return row <= column ? QStringLiteral("1") : QStringLiteral("-"); });
+    fillWeights(weights, [](int column, int row) {
+        return row <= column ? QStringLiteral("1") : QStringLiteral("-");
+    });
     settle(50);
     ok = save(content, weightsArea, folder, "image002.jpg") && ok;
 

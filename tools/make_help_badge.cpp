@@ -20,8 +20,7 @@ constexpr QPointF Centre(36.0, 28.5);
 constexpr double Radius = 25.5;
 
 // The question mark as strokes, so its shape does not depend on the installed fonts.
-QPainterPath questionMark()
-{
+QPainterPath questionMark() {
     QPainterPath hook;
     const QRectF bowl(Centre.x() - 8.5, Centre.y() - 17.0, 17.0, 16.0);
     hook.arcMoveTo(bowl, 165.0);
@@ -30,8 +29,7 @@ QPainterPath questionMark()
     return hook;
 }
 
-QImage drawBadge()
-{
+QImage drawBadge() {
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -73,14 +71,13 @@ QImage drawBadge()
     return image;
 }
 
-bool writeJpeg(const QImage& image, const char* path)
-{
+bool writeJpeg(const QImage& image, const char* path) {
     std::FILE* file = std::fopen(path, "wb");
     if (!file)
         return false;
     jpeg_compress_struct cinfo;
     jpeg_error_mgr errors;
-    cinfo.err = jpeg_std_error(&errors); // a tool run by hand: libjpeg's default exit on error is fine
+    cinfo.err = jpeg_std_error(&errors);  // a tool run by hand: libjpeg's default exit on error is fine
     jpeg_create_compress(&cinfo);
     jpeg_stdio_dest(&cinfo, file);
     cinfo.image_width = static_cast<JDIMENSION>(image.width());
@@ -96,7 +93,8 @@ bool writeJpeg(const QImage& image, const char* path)
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(image.width()) * 3);
     while (cinfo.next_scanline < cinfo.image_height) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(cinfo.next_scanline)));
+        const auto* pixels =
+            reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(cinfo.next_scanline)));
         for (int x = 0; x < image.width(); ++x) {
             row[3 * x] = static_cast<JSAMPLE>(qRed(pixels[x]));
             row[3 * x + 1] = static_cast<JSAMPLE>(qGreen(pixels[x]));
@@ -110,10 +108,9 @@ bool writeJpeg(const QImage& image, const char* path)
     return std::fclose(file) == 0;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.jpg\n", argv[0]);
         return 2;

@@ -14,37 +14,41 @@
 namespace help {
 namespace {
 
-[[noreturn]] void fail(const char* reason)
-{
+[[noreturn]] void fail(const char* reason) {
     throw std::runtime_error(std::string("Не удалось открыть справку: ") + reason);
 }
 
-} // namespace
+}  // namespace
 
 HelpLauncher::HelpLauncher() : HelpLauncher(QStringLiteral(":/help/help.qch"), QDir::tempPath()) {}
 
 HelpLauncher::HelpLauncher(QString qchSource, QString tempBase)
-    : m_qchSource(std::move(qchSource)), m_tempBase(std::move(tempBase))
-{
+    : m_qchSource(std::move(qchSource)), m_tempBase(std::move(tempBase)) {
     initHelpResources();
 }
 
-HelpLauncher::~HelpLauncher() { close(); }
+HelpLauncher::~HelpLauncher() {
+    close();
+}
 
-QUrl HelpLauncher::pageUrl() { return QUrl(QStringLiteral("qthelp://ru.krs.project1.help/doc/page.html")); }
+QUrl HelpLauncher::pageUrl() {
+    return QUrl(QStringLiteral("qthelp://ru.krs.project1.help/doc/page.html"));
+}
 
-QWidget* HelpLauncher::window() const { return m_window.get(); }
+QWidget* HelpLauncher::window() const {
+    return m_window.get();
+}
 
-QString HelpLauncher::folder() const { return m_dir ? m_dir->path() : QString(); }
+QString HelpLauncher::folder() const {
+    return m_dir ? m_dir->path() : QString();
+}
 
-void HelpLauncher::close()
-{
+void HelpLauncher::close() {
     m_window.reset();
     m_dir.reset();
 }
 
-void HelpLauncher::open()
-{
+void HelpLauncher::open() {
     if (!m_window) {
         try {
             prepareFolder();
@@ -60,15 +64,14 @@ void HelpLauncher::open()
     m_window->activateWindow();
 }
 
-void HelpLauncher::prepareFolder()
-{
-    m_dir = std::make_unique<QTemporaryDir>(QDir(m_tempBase).filePath(QStringLiteral("project1-help-XXXXXX")));
+void HelpLauncher::prepareFolder() {
+    m_dir =
+        std::make_unique<QTemporaryDir>(QDir(m_tempBase).filePath(QStringLiteral("project1-help-XXXXXX")));
     if (!m_dir->isValid())
         fail("не удаётся создать временную папку для файла справки.");
 }
 
-QString HelpLauncher::writeHelpFile() const
-{
+QString HelpLauncher::writeHelpFile() const {
     QFile source(m_qchSource);
     if (!source.open(QIODevice::ReadOnly))
         fail("файл справки не найден в программе.");
@@ -80,8 +83,7 @@ QString HelpLauncher::writeHelpFile() const
     return path;
 }
 
-std::unique_ptr<QHelpEngine> HelpLauncher::registerHelp(const QString& qchPath) const
-{
+std::unique_ptr<QHelpEngine> HelpLauncher::registerHelp(const QString& qchPath) const {
     auto engine = std::make_unique<QHelpEngine>(m_dir->filePath(QStringLiteral("help.qhc")));
     // Qt 6 opens collections read-only by default, and then refuses to register anything.
     engine->setReadOnly(false);
@@ -96,8 +98,7 @@ std::unique_ptr<QHelpEngine> HelpLauncher::registerHelp(const QString& qchPath) 
     return engine;
 }
 
-HelpLauncher& launcher()
-{
+HelpLauncher& launcher() {
     static HelpLauncher instance;
     static const bool releasedWithApplication = [] {
         qAddPostRoutine([] { launcher().close(); });
@@ -107,4 +108,4 @@ HelpLauncher& launcher()
     return instance;
 }
 
-} // namespace help
+}  // namespace help

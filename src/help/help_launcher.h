@@ -57,4 +57,4 @@ private:
 // is being destroyed (a post routine), so they never outlive Qt.
 HelpLauncher& launcher();
 
-} // namespace help
+}  // namespace help

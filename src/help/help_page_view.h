@@ -20,4 +20,4 @@ private:
     QHelpEngineCore* m_engine;
 };
 
-} // namespace help
+}  // namespace help

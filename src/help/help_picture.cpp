@@ -11,8 +11,7 @@
 
 namespace help {
 
-QByteArray helpBadgeData()
-{
+QByteArray helpBadgeData() {
     initHelpResources();
     QFile file(QStringLiteral(":/help/help_badge.jpg"));
     if (!file.open(QIODevice::ReadOnly))
@@ -20,8 +19,7 @@ QByteArray helpBadgeData()
     return file.readAll();
 }
 
-HelpPicture::HelpPicture(QWidget* parent) : QWidget(parent)
-{
+HelpPicture::HelpPicture(QWidget* parent) : QWidget(parent) {
     // The strips the badge leaves uncovered show whatever the window paints behind us.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAutoFillBackground(false);
@@ -29,15 +27,13 @@ HelpPicture::HelpPicture(QWidget* parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-const QImage& HelpPicture::picture()
-{
+const QImage& HelpPicture::picture() {
     if (m_picture.isNull())
         m_picture = decodeJpeg(helpBadgeData());
     return m_picture;
 }
 
-void HelpPicture::paintEvent(QPaintEvent*)
-{
+void HelpPicture::paintEvent(QPaintEvent*) {
     // A paint handler must not throw into Qt's event loop; an undecodable badge leaves the
     // area in the background colour, and we do not retry it on every paint.
     if (m_picture.isNull() && !m_decodeFailed) {
@@ -53,20 +49,19 @@ void HelpPicture::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), m_picture);
 }
 
-void HelpPicture::mousePressEvent(QMouseEvent* event)
-{
+void HelpPicture::mousePressEvent(QMouseEvent* event) {
     m_pressed = event->button() == Qt::LeftButton;
     event->accept();
 }
 
 // A click is a left press and release both inside the area, as the framework's click is.
-void HelpPicture::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+void HelpPicture::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
     if (click && m_onClick)
         platform::guard(window(), m_onClick);
 }
 
-} // namespace help
+}  // namespace help

@@ -44,4 +44,4 @@ private:
 // The embedded badge's JPEG stream (the resource ":/help/help_badge.jpg").
 QByteArray helpBadgeData();
 
-} // namespace help
+}  // namespace help

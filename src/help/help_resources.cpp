@@ -3,12 +3,13 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-static void registerHelpData() { Q_INIT_RESOURCE(help_data); }
+static void registerHelpData() {
+    Q_INIT_RESOURCE(help_data);
+}
 
 namespace help {
 
-void initHelpResources()
-{
+void initHelpResources() {
     static const bool registered = [] {
         registerHelpData();
         return true;
@@ -16,4 +17,4 @@ void initHelpResources()
     (void)registered;
 }
 
-} // namespace help
+}  // namespace help

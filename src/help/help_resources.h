@@ -7,4 +7,4 @@ namespace help {
 // Registers ":/help/help.qch" and ":/help/help_badge.jpg"; safe to call any number of times.
 void initHelpResources();
 
-} // namespace help
+}  // namespace help

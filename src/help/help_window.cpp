@@ -13,14 +13,12 @@
 
 namespace help {
 
-QString HelpWindow::pageTitle()
-{
+QString HelpWindow::pageTitle() {
     return QStringLiteral("Справка по работе с программой нахождения минимального остова");
 }
 
 HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
-    : QWidget(nullptr, Qt::Window), m_engine(engine)
-{
+    : QWidget(nullptr, Qt::Window), m_engine(engine) {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(pageTitle());
     // Closing only hides the window, so the next request can bring the same one back.
@@ -57,12 +55,15 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
 
 // The engine's widgets and models talk to the engine while they are torn down, so they go
 // first; the engine itself goes afterwards with the window's other children.
-HelpWindow::~HelpWindow() { delete m_splitter; }
+HelpWindow::~HelpWindow() {
+    delete m_splitter;
+}
 
-void HelpWindow::showPage(const QUrl& url) { m_page->setSource(url); }
+void HelpWindow::showPage(const QUrl& url) {
+    m_page->setSource(url);
+}
 
-QWidget* HelpWindow::createContentsTab()
-{
+QWidget* HelpWindow::createContentsTab() {
     QHelpContentWidget* contents = m_engine->contentWidget();
     contents->setObjectName(QStringLiteral("helpContents"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
@@ -71,8 +72,7 @@ QWidget* HelpWindow::createContentsTab()
     return contents;
 }
 
-QWidget* HelpWindow::createSearchTab()
-{
+QWidget* HelpWindow::createSearchTab() {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("helpSearch"));
     QHelpSearchEngine* search = m_engine->searchEngine();
@@ -89,10 +89,9 @@ QWidget* HelpWindow::createSearchTab()
     return tab;
 }
 
-void HelpWindow::startSearch()
-{
+void HelpWindow::startSearch() {
     QHelpSearchEngine* search = m_engine->searchEngine();
     search->search(search->queryWidget()->searchInput());
 }
 
-} // namespace help
+}  // namespace help

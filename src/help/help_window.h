@@ -45,4 +45,4 @@ private:
     HelpPageView* m_page;
 };
 
-} // namespace help
+}  // namespace help

@@ -7,8 +7,8 @@
 #include <string>
 
 // jpeglib.h needs size_t and FILE declared before it.
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace help {
 namespace {
@@ -22,8 +22,7 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-extern "C" void errorExit(j_common_ptr cinfo)
-{
+extern "C" void errorExit(j_common_ptr cinfo) {
     auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, manager->message);
     std::longjmp(manager->jump, 1);
@@ -31,8 +30,7 @@ extern "C" void errorExit(j_common_ptr cinfo)
 
 // A warning (level -1) means corrupt data that libjpeg would patch over; we refuse it.
 // Trace messages (levels >= 0) are dropped instead of going to stderr.
-extern "C" void emitMessage(j_common_ptr cinfo, int level)
-{
+extern "C" void emitMessage(j_common_ptr cinfo, int level) {
     if (level < 0)
         errorExit(cinfo);
 }
@@ -42,15 +40,13 @@ extern "C" void outputMessage(j_common_ptr) {}
 // A source manager over memory written against the 6b interface (jpeg_mem_src came later).
 extern "C" void initSource(j_decompress_ptr) {}
 
-extern "C" boolean fillInputBuffer(j_decompress_ptr cinfo)
-{
+extern "C" boolean fillInputBuffer(j_decompress_ptr cinfo) {
     // Past the end of the data: the stream is truncated.
     ERREXIT(cinfo, JERR_INPUT_EOF);
     return FALSE;
 }
 
-extern "C" void skipInputData(j_decompress_ptr cinfo, long count)
-{
+extern "C" void skipInputData(j_decompress_ptr cinfo, long count) {
     jpeg_source_mgr* source = cinfo->src;
     if (count <= 0)
         return;
@@ -62,8 +58,7 @@ extern "C" void skipInputData(j_decompress_ptr cinfo, long count)
 
 extern "C" void termSource(j_decompress_ptr) {}
 
-void attachMemorySource(jpeg_decompress_struct& cinfo, jpeg_source_mgr& source, const QByteArray& data)
-{
+void attachMemorySource(jpeg_decompress_struct& cinfo, jpeg_source_mgr& source, const QByteArray& data) {
     source.next_input_byte = reinterpret_cast<const JOCTET*>(data.constData());
     source.bytes_in_buffer = static_cast<size_t>(data.size());
     source.init_source = initSource;
@@ -74,8 +69,7 @@ void attachMemorySource(jpeg_decompress_struct& cinfo, jpeg_source_mgr& source, 
     cinfo.src = &source;
 }
 
-void installErrorManager(jpeg_decompress_struct& cinfo, ErrorManager& manager)
-{
+void installErrorManager(jpeg_decompress_struct& cinfo, ErrorManager& manager) {
     cinfo.err = jpeg_std_error(&manager.base);
     manager.base.error_exit = errorExit;
     manager.base.emit_message = emitMessage;
@@ -83,15 +77,14 @@ void installErrorManager(jpeg_decompress_struct& cinfo, ErrorManager& manager)
     manager.message[0] = '\0';
 }
 
-[[noreturn]] void throwDamaged(const char* libjpegMessage)
-{
-    throw std::runtime_error(std::string("Рисунок JPEG повреждён и не может быть прочитан (") + libjpegMessage + ")");
+[[noreturn]] void throwDamaged(const char* libjpegMessage) {
+    throw std::runtime_error(std::string("Рисунок JPEG повреждён и не может быть прочитан (") +
+                             libjpegMessage + ")");
 }
 
 // Everything between setjmp and a possible longjmp lives in plain C structures or in the
 // caller's objects, which stay valid; the C++ work (throwing) happens after the jump returns.
-bool readHeader(const QByteArray& data, JpegInfo& info, ErrorManager& manager)
-{
+bool readHeader(const QByteArray& data, JpegInfo& info, ErrorManager& manager) {
     jpeg_decompress_struct cinfo;
     jpeg_source_mgr source;
     installErrorManager(cinfo, manager);
@@ -109,8 +102,7 @@ bool readHeader(const QByteArray& data, JpegInfo& info, ErrorManager& manager)
 }
 
 // Decodes into `image`, which the caller has made with the header's size and format.
-bool readPixels(const QByteArray& data, QImage& image, ErrorManager& manager)
-{
+bool readPixels(const QByteArray& data, QImage& image, ErrorManager& manager) {
     jpeg_decompress_struct cinfo;
     jpeg_source_mgr source;
     installErrorManager(cinfo, manager);
@@ -125,9 +117,8 @@ bool readPixels(const QByteArray& data, QImage& image, ErrorManager& manager)
     cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_start_decompress(&cinfo);
     const int width = static_cast<int>(cinfo.output_width);
-    JSAMPLE* rowBuffer = static_cast<JSAMPLE*>(
-        (*cinfo.mem->alloc_large)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                  static_cast<size_t>(width) * 3));
+    JSAMPLE* rowBuffer = static_cast<JSAMPLE*>((*cinfo.mem->alloc_large)(
+        reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, static_cast<size_t>(width) * 3));
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = static_cast<int>(cinfo.output_scanline);
         uchar* line = image.scanLine(y);
@@ -144,10 +135,9 @@ bool readPixels(const QByteArray& data, QImage& image, ErrorManager& manager)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-JpegInfo inspectJpeg(const QByteArray& data)
-{
+JpegInfo inspectJpeg(const QByteArray& data) {
     if (data.isEmpty())
         throw std::runtime_error("Рисунок JPEG пуст и не может быть прочитан");
     ErrorManager manager;
@@ -157,13 +147,13 @@ JpegInfo inspectJpeg(const QByteArray& data)
     return info;
 }
 
-QImage decodeJpeg(const QByteArray& data)
-{
+QImage decodeJpeg(const QByteArray& data) {
     const JpegInfo info = inspectJpeg(data);
     if (info.components != 1 && info.components != 3)
         throw std::runtime_error("Рисунок JPEG имеет " + std::to_string(info.components) +
                                  " цветовых компонента, а прочесть можно только 1 или 3");
-    QImage image(info.width, info.height, info.components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    QImage image(info.width, info.height,
+                 info.components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
         throw std::runtime_error("Для рисунка JPEG не хватает памяти");
     ErrorManager manager;
@@ -172,4 +162,4 @@ QImage decodeJpeg(const QByteArray& data)
     return image;
 }
 
-} // namespace help
+}  // namespace help

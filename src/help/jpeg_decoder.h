@@ -22,4 +22,4 @@ JpegInfo inspectJpeg(const QByteArray& data);
 // warning of libjpeg counts as damage: throws std::runtime_error rather than show a patched image.
 QImage decodeJpeg(const QByteArray& data);
 
-} // namespace help
+}  // namespace help

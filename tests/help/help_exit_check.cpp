@@ -7,8 +7,7 @@
 
 #include "help/help_launcher.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QString folder;
     {

@@ -28,8 +28,7 @@ namespace {
 
 const QString Title = QStringLiteral("Справка по работе с программой нахождения минимального остова");
 
-QByteArray embeddedHelp()
-{
+QByteArray embeddedHelp() {
     QFile file(QStringLiteral(":/help/help.qch"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
@@ -41,32 +40,28 @@ protected:
     QTemporaryDir base;
     help::HelpLauncher launcher{QStringLiteral(":/help/help.qch"), base.path()};
 
-    help::HelpWindow* openWindow()
-    {
+    help::HelpWindow* openWindow() {
         launcher.open();
         EXPECT_NE(launcher.helpWindow(), nullptr);
         return launcher.helpWindow();
     }
 
     // Runs a search through the engine once indexing is done; returns the number of hits.
-    int search(QHelpSearchEngine* engine, const QString& words)
-    {
+    int search(QHelpSearchEngine* engine, const QString& words) {
         QSignalSpy finished(engine, &QHelpSearchEngine::searchingFinished);
         engine->search(words);
         EXPECT_TRUE(helptest::waitUntil([&] { return finished.count() > 0; }));
         return finished.isEmpty() ? -1 : finished.first().first().toInt();
     }
 
-    void waitForIndex(QHelpSearchEngine* engine)
-    {
+    void waitForIndex(QHelpSearchEngine* engine) {
         QSignalSpy indexed(engine, &QHelpSearchEngine::indexingFinished);
         engine->reindexDocumentation();
         ASSERT_TRUE(helptest::waitUntil([&] { return indexed.count() > 0; }));
     }
 };
 
-TEST_F(HelpOpening, showsATopLevelWindowTitledWithThePageTitle)
-{
+TEST_F(HelpOpening, showsATopLevelWindowTitledWithThePageTitle) {
     help::HelpWindow* window = openWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(launcher.window(), window);
@@ -78,8 +73,7 @@ TEST_F(HelpOpening, showsATopLevelWindowTitledWithThePageTitle)
     EXPECT_FALSE(window->testAttribute(Qt::WA_DeleteOnClose));
 }
 
-TEST_F(HelpOpening, windowStandsFrom50By50To500By400)
-{
+TEST_F(HelpOpening, windowStandsFrom50By50To500By400) {
     help::HelpWindow* window = openWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->pos(), QPoint(50, 50));
@@ -88,8 +82,7 @@ TEST_F(HelpOpening, windowStandsFrom50By50To500By400)
     EXPECT_GT(window->pageView()->width(), 200);
 }
 
-TEST_F(HelpOpening, writesTheHelpAndTheCollectionIntoAPrivateFolderRemovedOnClose)
-{
+TEST_F(HelpOpening, writesTheHelpAndTheCollectionIntoAPrivateFolderRemovedOnClose) {
     openWindow();
     const QString folder = launcher.folder();
     ASSERT_FALSE(folder.isEmpty());
@@ -105,8 +98,7 @@ TEST_F(HelpOpening, writesTheHelpAndTheCollectionIntoAPrivateFolderRemovedOnClos
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
-TEST_F(HelpOpening, contentsHaveExactlyOneEntryThatOpensThePage)
-{
+TEST_F(HelpOpening, contentsHaveExactlyOneEntryThatOpensThePage) {
     help::HelpWindow* window = openWindow();
     ASSERT_NE(window, nullptr);
     QHelpContentModel* model = window->engine()->contentModel();
@@ -123,23 +115,24 @@ TEST_F(HelpOpening, contentsHaveExactlyOneEntryThatOpensThePage)
     EXPECT_EQ(window->tabs()->tabText(0), QStringLiteral("Содержание"));
 }
 
-TEST_F(HelpOpening, pageViewShowsThePageWithItsPictures)
-{
+TEST_F(HelpOpening, pageViewShowsThePageWithItsPictures) {
     help::HelpWindow* window = openWindow();
     ASSERT_NE(window, nullptr);
     help::HelpPageView* page = window->pageView();
     EXPECT_EQ(page->source(), help::HelpLauncher::pageUrl());
     EXPECT_EQ(page->documentTitle(), Title);
     const QString text = page->toPlainText();
-    for (const QString& line : {Title, QStringLiteral("Как работать с программой:"), QStringLiteral("То есть:"),
-                                QStringLiteral("Приятной работы с программой!")})
+    for (const QString& line : {Title, QStringLiteral("Как работать с программой:"),
+                                QStringLiteral("То есть:"), QStringLiteral("Приятной работы с программой!")})
         EXPECT_TRUE(text.contains(line)) << line.toStdString();
-    for (const char* name : {"image001.jpg", "image002.jpg", "image003.jpg", "image004.jpg", "image005.jpg"}) {
+    for (const char* name :
+         {"image001.jpg", "image002.jpg", "image003.jpg", "image004.jpg", "image005.jpg"}) {
         const QUrl url = help::HelpLauncher::pageUrl().resolved(QUrl(QString::fromLatin1(name)));
         // The view keeps what its loadResource gave: the picture's bytes out of the help file.
         const QVariant loaded = page->document()->resource(QTextDocument::ImageResource, url);
-        const QImage picture = loaded.typeId() == QMetaType::QByteArray ? QImage::fromData(loaded.toByteArray())
-                                                                        : loaded.value<QImage>();
+        const QImage picture = loaded.typeId() == QMetaType::QByteArray
+                                   ? QImage::fromData(loaded.toByteArray())
+                                   : loaded.value<QImage>();
         EXPECT_FALSE(picture.isNull()) << name;
     }
 }
@@ -152,8 +145,7 @@ struct SearchCase {
 
 class HelpSearch : public HelpOpening, public ::testing::WithParamInterface<SearchCase> {};
 
-TEST_P(HelpSearch, findsThePageByWordsOfItsText)
-{
+TEST_P(HelpSearch, findsThePageByWordsOfItsText) {
     help::HelpWindow* window = openWindow();
     ASSERT_NE(window, nullptr);
     QHelpSearchEngine* engine = window->engine()->searchEngine();
@@ -178,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Words, HelpSearch,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The search tab: typing a word and pressing Enter lists the page.
-TEST_F(HelpOpening, searchTabListsThePageForARussianWord)
-{
+TEST_F(HelpOpening, searchTabListsThePageForARussianWord) {
     help::HelpWindow* window = openWindow();
     ASSERT_NE(window, nullptr);
     QHelpSearchEngine* engine = window->engine()->searchEngine();
@@ -202,8 +193,7 @@ TEST_F(HelpOpening, searchTabListsThePageForARussianWord)
     EXPECT_TRUE(helptest::waitUntil([&] { return list->toPlainText().contains(Title); }, 2000));
 }
 
-TEST_F(HelpOpening, secondOpenBringsTheSameWindowBack)
-{
+TEST_F(HelpOpening, secondOpenBringsTheSameWindowBack) {
     help::HelpWindow* first = openWindow();
     ASSERT_NE(first, nullptr);
     const QString folder = launcher.folder();
@@ -216,7 +206,7 @@ TEST_F(HelpOpening, secondOpenBringsTheSameWindowBack)
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(launcher.folder(), folder);
 
-    launcher.open(); // while shown: stays the one window
+    launcher.open();  // while shown: stays the one window
     EXPECT_EQ(launcher.window(), first);
     EXPECT_TRUE(first->isVisible());
 }
@@ -230,8 +220,7 @@ struct Failure {
 
 class HelpFailure : public ::testing::TestWithParam<Failure> {};
 
-TEST_P(HelpFailure, refusesToOpenWithAClearMessageAndLeavesNothingBehind)
-{
+TEST_P(HelpFailure, refusesToOpenWithAClearMessageAndLeavesNothingBehind) {
     const Failure failure = GetParam();
     QTemporaryDir scratch;
     QString source = QStringLiteral(":/help/help.qch");
@@ -240,8 +229,9 @@ TEST_P(HelpFailure, refusesToOpenWithAClearMessageAndLeavesNothingBehind)
         QFile file(source);
         if (failure.source != Failure::Source::Missing) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(failure.source == Failure::Source::Garbage ? QByteArray(4096, 'x')
-                                                                   : embeddedHelp().left(embeddedHelp().size() / 2));
+            file.write(failure.source == Failure::Source::Garbage
+                           ? QByteArray(4096, 'x')
+                           : embeddedHelp().left(embeddedHelp().size() / 2));
         }
     }
     QString base = scratch.filePath(QStringLiteral("base"));
@@ -281,8 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A failed opening leaves the launcher able to open the help once the cause is gone.
-TEST(HelpRetry, opensAfterTheFolderProblemIsGone)
-{
+TEST(HelpRetry, opensAfterTheFolderProblemIsGone) {
     QTemporaryDir scratch;
     const QString base = scratch.filePath(QStringLiteral("base"));
     {
@@ -298,4 +287,4 @@ TEST(HelpRetry, opensAfterTheFolderProblemIsGone)
     EXPECT_TRUE(launcher.window()->isVisible());
 }
 
-} // namespace
+}  // namespace

@@ -20,8 +20,7 @@ const QPoint PicturePlace(10, 20);
 
 // A window with a distinctive background and the help picture at (10, 20).
 struct PictureWindow {
-    PictureWindow()
-    {
+    PictureWindow() {
         window->resize(120, 100);
         QPalette colours = window->palette();
         colours.setColor(QPalette::Window, Background);
@@ -37,15 +36,13 @@ struct PictureWindow {
     int clicks = 0;
 };
 
-TEST(HelpPicture, isA75By65AreaWithAHandCursor)
-{
+TEST(HelpPicture, isA75By65AreaWithAHandCursor) {
     help::HelpPicture picture;
     EXPECT_EQ(picture.size(), QSize(75, 65));
     EXPECT_EQ(picture.cursor().shape(), Qt::PointingHandCursor);
 }
 
-TEST(HelpPicture, decodesTheBadgeOnItsFirstPaintOnly)
-{
+TEST(HelpPicture, decodesTheBadgeOnItsFirstPaintOnly) {
     PictureWindow shown;
     help::HelpPicture hidden;
     EXPECT_FALSE(hidden.decoded());
@@ -53,16 +50,14 @@ TEST(HelpPicture, decodesTheBadgeOnItsFirstPaintOnly)
     EXPECT_EQ(shown.picture->picture().size(), QSize(72, 57));
 }
 
-TEST(HelpPicture, pictureIsTheDecodedBadge)
-{
+TEST(HelpPicture, pictureIsTheDecodedBadge) {
     help::HelpPicture picture;
     const QImage expected = help::decodeJpeg(help::helpBadgeData());
     EXPECT_EQ(picture.picture(), expected);
     EXPECT_TRUE(picture.decoded());
 }
 
-TEST(HelpPicture, paintsTheBadgeUnscaledAtTheTopLeftAndLeavesTheStripsToTheBackground)
-{
+TEST(HelpPicture, paintsTheBadgeUnscaledAtTheTopLeftAndLeavesTheStripsToTheBackground) {
     PictureWindow shown;
     const QImage screen = shown.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage badge = help::decodeJpeg(help::helpBadgeData()).convertToFormat(QImage::Format_RGB32);
@@ -88,34 +83,30 @@ struct ClickPoint {
 
 class PictureClick : public ::testing::TestWithParam<ClickPoint> {};
 
-TEST_P(PictureClick, runsTheHandlerForALeftClickInTheArea)
-{
+TEST_P(PictureClick, runsTheHandlerForALeftClickInTheArea) {
     PictureWindow shown;
     QTest::mouseClick(shown.picture, GetParam().button, Qt::NoModifier, GetParam().point);
     EXPECT_EQ(shown.clicks, GetParam().clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, PictureClick,
-    ::testing::Values(ClickPoint{"badgeCentre", {36, 28}, Qt::LeftButton, 1},
-                      ClickPoint{"badgeTopLeftPixel", {0, 0}, Qt::LeftButton, 1},
-                      ClickPoint{"rightStrip", {73, 30}, Qt::LeftButton, 1},
-                      ClickPoint{"bottomStrip", {30, 61}, Qt::LeftButton, 1},
-                      ClickPoint{"bottomRightPixel", {74, 64}, Qt::LeftButton, 1},
-                      ClickPoint{"rightButtonOnBadge", {36, 28}, Qt::RightButton, 0},
-                      ClickPoint{"middleButtonOnStrip", {73, 30}, Qt::MiddleButton, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, PictureClick,
+                         ::testing::Values(ClickPoint{"badgeCentre", {36, 28}, Qt::LeftButton, 1},
+                                           ClickPoint{"badgeTopLeftPixel", {0, 0}, Qt::LeftButton, 1},
+                                           ClickPoint{"rightStrip", {73, 30}, Qt::LeftButton, 1},
+                                           ClickPoint{"bottomStrip", {30, 61}, Qt::LeftButton, 1},
+                                           ClickPoint{"bottomRightPixel", {74, 64}, Qt::LeftButton, 1},
+                                           ClickPoint{"rightButtonOnBadge", {36, 28}, Qt::RightButton, 0},
+                                           ClickPoint{"middleButtonOnStrip", {73, 30}, Qt::MiddleButton, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HelpPicture, clickBesideTheAreaRunsNothing)
-{
+TEST(HelpPicture, clickBesideTheAreaRunsNothing) {
     PictureWindow shown;
     QTest::mouseClick(shown.window.get(), Qt::LeftButton, Qt::NoModifier, PicturePlace + QPoint(76, 30));
     QTest::mouseClick(shown.window.get(), Qt::LeftButton, Qt::NoModifier, PicturePlace + QPoint(30, 66));
     EXPECT_EQ(shown.clicks, 0);
 }
 
-TEST(HelpPicture, pressInsideAndReleaseOutsideIsNoClick)
-{
+TEST(HelpPicture, pressInsideAndReleaseOutsideIsNoClick) {
     PictureWindow shown;
     QTest::mousePress(shown.picture, Qt::LeftButton, Qt::NoModifier, {36, 28});
     QTest::mouseRelease(shown.picture, Qt::LeftButton, Qt::NoModifier, {90, 28});
@@ -123,8 +114,7 @@ TEST(HelpPicture, pressInsideAndReleaseOutsideIsNoClick)
 }
 
 // A failing handler is reported once through the event guard and does not escape the event.
-TEST(HelpPicture, failureOfTheHandlerIsReportedOnceAndTheWindowGoesOn)
-{
+TEST(HelpPicture, failureOfTheHandlerIsReportedOnceAndTheWindowGoesOn) {
     PictureWindow shown;
     shown.picture->setOnClick([] { throw std::runtime_error("Справка не открылась"); });
     testsupport::ModalAnswerer answerer(testsupport::acceptDialog, 2);
@@ -139,4 +129,4 @@ TEST(HelpPicture, failureOfTheHandlerIsReportedOnceAndTheWindowGoesOn)
     EXPECT_EQ(answerer.answered(), 1);
 }
 
-} // namespace
+}  // namespace

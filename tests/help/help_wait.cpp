@@ -6,8 +6,7 @@
 
 namespace helptest {
 
-bool waitUntil(const std::function<bool()>& done, int milliseconds)
-{
+bool waitUntil(const std::function<bool()>& done, int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
     while (!done()) {
         if (deadline.hasExpired())
@@ -18,4 +17,4 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds)
     return true;
 }
 
-} // namespace helptest
+}  // namespace helptest

@@ -8,4 +8,4 @@ namespace helptest {
 // Handles events until `done` holds or `milliseconds` have passed; returns whether it holds.
 bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000);
 
-} // namespace helptest
+}  // namespace helptest

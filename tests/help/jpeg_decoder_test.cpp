@@ -11,8 +11,7 @@
 
 namespace {
 
-QByteArray encodedByQt(const QImage& image, int quality)
-{
+QByteArray encodedByQt(const QImage& image, int quality) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
@@ -21,14 +20,14 @@ QByteArray encodedByQt(const QImage& image, int quality)
 }
 
 // The disc is shaded from light blue to deep blue; every shade is strongly blue-dominant.
-bool isBlue(QRgb pixel)
-{
+bool isBlue(QRgb pixel) {
     return qBlue(pixel) >= 150 && qBlue(pixel) - qRed(pixel) >= 100 && qBlue(pixel) - qGreen(pixel) >= 60;
 }
-bool isWhite(QRgb pixel) { return qRed(pixel) >= 240 && qGreen(pixel) >= 240 && qBlue(pixel) >= 240; }
+bool isWhite(QRgb pixel) {
+    return qRed(pixel) >= 240 && qGreen(pixel) >= 240 && qBlue(pixel) >= 240;
+}
 
-TEST(JpegDecoder, badgeHeaderIsAProgressiveThreeComponentPictureOf72By57)
-{
+TEST(JpegDecoder, badgeHeaderIsAProgressiveThreeComponentPictureOf72By57) {
     const help::JpegInfo info = help::inspectJpeg(help::helpBadgeData());
     EXPECT_EQ(info.width, 72);
     EXPECT_EQ(info.height, 57);
@@ -36,8 +35,7 @@ TEST(JpegDecoder, badgeHeaderIsAProgressiveThreeComponentPictureOf72By57)
     EXPECT_TRUE(info.progressive);
 }
 
-TEST(JpegDecoder, badgeStartsWithTheStartOfImageMarker)
-{
+TEST(JpegDecoder, badgeStartsWithTheStartOfImageMarker) {
     const QByteArray data = help::helpBadgeData();
     ASSERT_GE(data.size(), 2);
     EXPECT_EQ(static_cast<unsigned char>(data[0]), 0xFF);
@@ -48,23 +46,24 @@ struct BadgePoint {
     const char* name;
     int x;
     int y;
-    bool blue; // otherwise white
+    bool blue;  // otherwise white
 };
 
 class BadgeColours : public ::testing::TestWithParam<BadgePoint> {};
 
 // The exact centre lies on the question mark's stroke, so the disc is sampled beside the mark,
 // and the mark itself is checked at its dot.
-TEST_P(BadgeColours, decodedPixelHasTheBadgeColour)
-{
+TEST_P(BadgeColours, decodedPixelHasTheBadgeColour) {
     static const QImage badge = help::decodeJpeg(help::helpBadgeData());
     const BadgePoint point = GetParam();
     ASSERT_EQ(badge.size(), QSize(72, 57));
     const QRgb pixel = badge.pixel(point.x, point.y);
     if (point.blue)
-        EXPECT_TRUE(isBlue(pixel)) << point.name << " is " << qRed(pixel) << "," << qGreen(pixel) << "," << qBlue(pixel);
+        EXPECT_TRUE(isBlue(pixel)) << point.name << " is " << qRed(pixel) << "," << qGreen(pixel) << ","
+                                   << qBlue(pixel);
     else
-        EXPECT_TRUE(isWhite(pixel)) << point.name << " is " << qRed(pixel) << "," << qGreen(pixel) << "," << qBlue(pixel);
+        EXPECT_TRUE(isWhite(pixel)) << point.name << " is " << qRed(pixel) << "," << qGreen(pixel) << ","
+                                    << qBlue(pixel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Badge, BadgeColours,
@@ -82,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Badge, BadgeColours,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Qt's own JPEG reader sits on the same libjpeg: both must give the same pixels.
-TEST(JpegDecoder, badgeDecodesToTheSamePixelsAsQtsReader)
-{
+TEST(JpegDecoder, badgeDecodesToTheSamePixelsAsQtsReader) {
     const QByteArray data = help::helpBadgeData();
     const QImage ours = help::decodeJpeg(data);
     const QImage qts = QImage::fromData(data, "JPG").convertToFormat(QImage::Format_RGB32);
@@ -98,13 +96,11 @@ TEST(JpegDecoder, badgeDecodesToTheSamePixelsAsQtsReader)
     EXPECT_LE(worst, 2);
 }
 
-TEST(JpegDecoder, baselineColourStreamKeepsItsColours)
-{
+TEST(JpegDecoder, baselineColourStreamKeepsItsColours) {
     QImage source(40, 24, QImage::Format_RGB32);
     source.fill(QColor(200, 30, 60));
     for (int y = 0; y < 24; ++y)
-        for (int x = 24; x < 40; ++x)
-            source.setPixel(x, y, qRgb(10, 220, 90));
+        for (int x = 24; x < 40; ++x) source.setPixel(x, y, qRgb(10, 220, 90));
     const QByteArray data = encodedByQt(source, 100);
     const help::JpegInfo info = help::inspectJpeg(data);
     EXPECT_FALSE(info.progressive);
@@ -120,8 +116,7 @@ TEST(JpegDecoder, baselineColourStreamKeepsItsColours)
     EXPECT_NEAR(qBlue(right), 90, 6);
 }
 
-TEST(JpegDecoder, greyStreamDecodesToGreyPixels)
-{
+TEST(JpegDecoder, greyStreamDecodesToGreyPixels) {
     QImage source(16, 16, QImage::Format_Grayscale8);
     source.fill(QColor(128, 128, 128));
     const QByteArray data = encodedByQt(source, 100);
@@ -138,8 +133,7 @@ struct Damage {
 };
 
 // Finds a marker segment (0xFF, code) and returns the offset of its code byte, or -1.
-qsizetype markerOffset(const QByteArray& data, unsigned char code)
-{
+qsizetype markerOffset(const QByteArray& data, unsigned char code) {
     for (qsizetype i = 0; i + 1 < data.size(); ++i)
         if (static_cast<unsigned char>(data[i]) == 0xFF && static_cast<unsigned char>(data[i + 1]) == code)
             return i + 1;
@@ -155,9 +149,9 @@ const Damage damages[] = {
     {"zeroHeightInTheFrameHeader",
      [](const QByteArray& badge) {
          QByteArray damaged = badge;
-         const qsizetype sof = markerOffset(damaged, 0xC2); // progressive frame header
+         const qsizetype sof = markerOffset(damaged, 0xC2);  // progressive frame header
          if (sof > 0) {
-             damaged[sof + 4] = 0; // the height's two bytes follow length and precision
+             damaged[sof + 4] = 0;  // the height's two bytes follow length and precision
              damaged[sof + 5] = 0;
          }
          return damaged;
@@ -175,31 +169,29 @@ const Damage damages[] = {
 
 class DamagedStream : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(DamagedStream, isRefusedWithARussianMessage)
-{
+TEST_P(DamagedStream, isRefusedWithARussianMessage) {
     const QByteArray data = GetParam().make(help::helpBadgeData());
     try {
         help::decodeJpeg(data);
         FAIL() << "a damaged stream was decoded";
     } catch (const std::runtime_error& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Рисунок JPEG"))) << error.what();
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Рисунок JPEG")))
+            << error.what();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, DamagedStream, ::testing::ValuesIn(damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JpegDecoder, damagedHeaderIsRefusedByTheInspectionToo)
-{
+TEST(JpegDecoder, damagedHeaderIsRefusedByTheInspectionToo) {
     EXPECT_THROW(help::inspectJpeg(help::helpBadgeData().left(100)), std::runtime_error);
     EXPECT_THROW(help::inspectJpeg(QByteArray("no jpeg")), std::runtime_error);
 }
 
 // After a refused stream the reader is as good as before: no state is left behind.
-TEST(JpegDecoder, decodesAgainAfterARefusal)
-{
+TEST(JpegDecoder, decodesAgainAfterARefusal) {
     EXPECT_THROW(help::decodeJpeg(help::helpBadgeData().left(500)), std::runtime_error);
     EXPECT_EQ(help::decodeJpeg(help::helpBadgeData()).size(), QSize(72, 57));
 }
 
-} // namespace
+}  // namespace
