@@ -373,6 +373,7 @@ TEST(StringGridAccessibility, CellsAndHeadersAreExposedByTheirTexts)
     w.grid->setAccessibleName(QStringLiteral("weights"));
     w.grid->setCells(2, 0, QStringLiteral("2"));
     w.grid->setCells(2, 3, QStringLiteral("17"));
+    w.grid->setCells(0, 3, QStringLiteral("r3"));
     ASSERT_TRUE(w.show());
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w.grid);
     ASSERT_NE(table, nullptr);
@@ -381,7 +382,16 @@ TEST(StringGridAccessibility, CellsAndHeadersAreExposedByTheirTexts)
     QAccessibleInterface* cell = table->tableInterface()->cellAt(2, 1);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("17"));
-    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
-    ASSERT_EQ(headers.size(), 1);
-    EXPECT_EQ(headers.front()->text(QAccessible::Name), QStringLiteral("2"));
+    // The table's own children: header cells made on request would be left to the caller.
+    QStringList columnHeaders;
+    QStringList rowHeaders;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child && child->role() == QAccessible::ColumnHeader)
+            columnHeaders << child->text(QAccessible::Name);
+        if (child && child->role() == QAccessible::RowHeader)
+            rowHeaders << child->text(QAccessible::Name);
+    }
+    EXPECT_EQ(columnHeaders, (QStringList{"", "2", "", ""}));
+    EXPECT_EQ(rowHeaders, (QStringList{"", "", "r3", ""}));
 }
