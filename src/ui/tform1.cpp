@@ -1,0 +1,204 @@
+// Building the window: its controls with their settings, places, tab order and connections.
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "help/help_launcher.h"
+#include "help/help_picture.h"
+#include "platform/error_report.h"
+#include "platform/help_holder.h"
+#include "platform/picture_box.h"
+#include "platform/step_button.h"
+#include "platform/string_grid.h"
+#include "platform/timer.h"
+#include "ui/wrapping_check_box.h"
+
+namespace ui {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QSize PictureSize{568, 285};
+const QColor Navy{0, 0, 128};
+
+QString hint(const char* text) { return QString::fromUtf8(text); }
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QScrollArea(parent), m_content(new QWidget(this))
+{
+    Form1 = this;
+    m_exchangeDirectory = QCoreApplication::applicationDirPath();
+    createControls();
+    placeControls();
+    setTabOrderAndNames();
+    applyWindowStyle();
+    connectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::createControls()
+{
+    SpeedButton1 = new platform::StepButton(this, "SpeedButton1", {64, 539, 1, 2}, true);
+    SpeedButton2 = new platform::StepButton(this, "SpeedButton2", {9, 539, 1, 2}, true);
+    sg = new platform::StringGrid(m_content);
+    SpeedButton3 = new platform::StepButton(this, "SpeedButton3", {119, 539, 1, 11}, true);
+    sr = new platform::StringGrid(m_content);
+    SpeedButton4 = new platform::StepButton(this, "SpeedButton4", {183, 283, 1, 2}, false);
+    SpeedButton5 = new platform::StepButton(this, "SpeedButton5", {146, 539, 1, 2}, true);
+    Edit1 = new QLineEdit(m_content);
+    Label1 = new QLabel(QString::fromUtf8("Узлов ----->"), m_content);
+    SpeedButton6 = new QToolButton(m_content);
+    SpeedButton7 = new platform::StepButton(this, "SpeedButton7", {210, 283, 1, 2}, false);
+    Image1 = new platform::PictureBox(m_content, PictureSize);
+    Image2 = new platform::PictureBox(m_content, PictureSize);
+    Label2 = new QLabel(QString::fromUtf8("Результат :"), m_content);
+    Label3 = new QLabel(QString::fromUtf8("Дано :"), m_content);
+    SpeedButton8 = new platform::StepButton(this, "SpeedButton8", {155, 283, 2, 2}, false);
+    CheckBox1 = new WrappingCheckBox(QString::fromUtf8("Произвольное расположение вершин графа на рисунке"), m_content);
+    Button1 = new QPushButton(QString::fromUtf8("Просчитать результат"), m_content);
+    Timer2 = new platform::Timer(this, 100);
+    Image3 = new help::HelpPicture(m_content);
+    OleContainer1 = new platform::HelpHolder(m_content);
+
+    SpeedButton6->setText(QStringLiteral("OK"));
+    SpeedButton6->setFocusPolicy(Qt::NoFocus); // a speed button never takes the focus
+    SpeedButton6->setAutoRaise(false);
+    CheckBox1->setChecked(true);
+    Button1->setAutoDefault(true); // Enter presses it while it has the focus; it is no default button
+    Button1->setDefault(false);
+
+    sg->setToolTip(hint("Введите сюда занчения, обозначающие вес ребер графа"));
+    sr->setToolTip(hint("Вывод подграфа в виде матрицы"));
+    Edit1->setToolTip(hint("Введите количество строк и столбцов матрицы"));
+    Image1->setToolTip(hint("Схема исходного графа"));
+    Image2->setToolTip(hint("Схема полученного подграфа"));
+    Image3->setToolTip(hint("Получение справки"));
+    Button1->setToolTip(hint("Нажмите для вывода графов на экран"));
+
+    for (QWidget* handCursor : {static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(Image3),
+                                static_cast<QWidget*>(Button1)})
+        handCursor->setCursor(Qt::PointingHandCursor);
+
+    m_sourceCanvas = std::make_unique<drawing::Canvas>(Image1->bitmap());
+    m_treeCanvas = std::make_unique<drawing::Canvas>(Image2->bitmap());
+}
+
+void TForm1::placeControls()
+{
+    const struct {
+        QWidget* control;
+        QRect bounds;
+    } places[] = {
+        {Label1, {9, 9, 67, 16}},     {Edit1, {118, 3, 103, 24}},    {SpeedButton6, {229, 3, 26, 26}},
+        {Label3, {9, 30, 38, 16}},    {sg, {7, 46, 259, 229}},       {Label2, {9, 274, 68, 16}},
+        {sr, {7, 293, 259, 229}},     {CheckBox1, {9, 530, 200, 64}}, {Image1, {274, 9, 568, 285}},
+        {Image2, {274, 297, 568, 285}}, {Image3, {859, 37, 75, 65}}, {Button1, {393, 594, 202, 47}},
+        {OleContainer1, {202, 558, 9, 1}},
+    };
+    for (const auto& place : places)
+        place.control->setGeometry(place.bounds);
+
+    m_content->setMinimumSize(ContentSize);
+    setWidget(m_content);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    move(126, 80);
+}
+
+void TForm1::setTabOrderAndNames()
+{
+    const struct {
+        QWidget* control;
+        const char* name;
+    } names[] = {
+        {sg, "sg"},         {sr, "sr"},         {Edit1, "Edit1"},   {Label1, "Label1"}, {SpeedButton6, "SpeedButton6"},
+        {Image1, "Image1"}, {Image2, "Image2"}, {Label2, "Label2"}, {Label3, "Label3"}, {CheckBox1, "CheckBox1"},
+        {Button1, "Button1"}, {Image3, "Image3"}, {OleContainer1, "OleContainer1"},
+    };
+    for (const auto& entry : names) {
+        entry.control->setObjectName(QString::fromLatin1(entry.name));
+        // Screen readers name a control by its text, or by its hint when it has no text.
+        entry.control->setAccessibleName(entry.control->toolTip());
+    }
+    Label1->setAccessibleName(Label1->text());
+    Label2->setAccessibleName(Label2->text());
+    Label3->setAccessibleName(Label3->text());
+    SpeedButton6->setAccessibleName(SpeedButton6->text());
+    CheckBox1->setAccessibleName(CheckBox1->caption());
+    Button1->setAccessibleName(Button1->text());
+    OleContainer1->setAccessibleName(QString::fromUtf8("Справка"));
+
+    for (QWidget* passive : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                             static_cast<QWidget*>(Label3), static_cast<QWidget*>(Image1),
+                             static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image3)})
+        passive->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::NoFocus);
+    m_content->setFocusPolicy(Qt::NoFocus);
+
+    // Tab order: sg, sr, Edit1, CheckBox1, Button1, OleContainer1.
+    QWidget::setTabOrder(sg, sr);
+    QWidget::setTabOrder(sr, Edit1);
+    QWidget::setTabOrder(Edit1, CheckBox1);
+    QWidget::setTabOrder(CheckBox1, Button1);
+    QWidget::setTabOrder(Button1, OleContainer1);
+}
+
+void TForm1::applyWindowStyle()
+{
+    setWindowTitle(QString::fromUtf8("Поиск минимального остова.Алгоритм Краскала."));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    setFont(font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(role, Navy);
+    setPalette(colours);
+    m_content->setAutoFillBackground(true);
+}
+
+void TForm1::connectHandlers()
+{
+    SpeedButton1->setOnClick([this] { SpeedButton1Click(); });
+    SpeedButton2->setOnClick([this] { SpeedButton2Click(); });
+    SpeedButton3->setOnClick([this] { SpeedButton3Click(); });
+    SpeedButton4->setOnClick([this] { SpeedButton4Click(); });
+    SpeedButton5->setOnClick([this] { SpeedButton5Click(); });
+    SpeedButton7->setOnClick([this] { SpeedButton7Click(); });
+    SpeedButton8->setOnClick([this] { SpeedButton8Click(); });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { platform::guard(this, [this] { SpeedButton6Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { platform::guard(this, [this] { Button1Click(); }); });
+    Timer2->setOnTimer([this] { Timer2Timer(); });
+    Image1->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        Image1MouseDown(button, shift, x, y);
+    });
+    Image2->setOnClick([this] { Image2Click(); });
+    Image3->setOnClick([this] { Image3Click(); });
+    OleContainer1->setOnActivate([] { help::launcher().open(); });
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // The fill with "-" belongs to the first activation only, not to returns from dialogs.
+    if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
+        m_activatedOnce = true;
+        platform::guard(this, [this] { FormActivate(); });
+    }
+    return QScrollArea::event(event);
+}
+
+} // namespace ui

@@ -1,0 +1,182 @@
+// The window after start-up: state, grids, pictures, focus, and every control's place and texts.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "form_fixture.h"
+#include "help/help_picture.h"
+#include "platform/help_holder.h"
+#include "platform/picture_box.h"
+#include "platform/step_button.h"
+#include "ui/wrapping_check_box.h"
+
+namespace {
+
+using uitest::FormFixture;
+
+bool allPixels(const QImage& image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
+                return false;
+    return true;
+}
+
+TEST_F(FormFixture, StartsWithFourVerticesAndDashesInTheWeightGrid)
+{
+    const graph::GraphState& state = form->graphState();
+    EXPECT_EQ(state.NodeCount, 4);
+    EXPECT_EQ(state.PlaceIndex, 1);
+    for (int i = 1; i <= graph::MaxNodes; ++i)
+        for (int j = 1; j <= graph::MaxNodes; ++j) {
+            EXPECT_EQ(state.TreeMatrix[i][j], 0);
+            EXPECT_EQ(state.WeightMatrix[i][j], 0) << "only a load fills the weights";
+        }
+    EXPECT_EQ(form->Edit1->text(), "4");
+
+    for (platform::StringGrid* grid : {form->sg, form->sr}) {
+        EXPECT_EQ(grid->colCount(), 5);
+        EXPECT_EQ(grid->rowCount(), 5);
+        EXPECT_EQ(grid->cells(0, 0), "");
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(grid->cells(k, 0), QString::number(k));
+            EXPECT_EQ(grid->cells(0, k), QString::number(k));
+        }
+    }
+    EXPECT_EQ(cells(form->sg, 4), QStringList(16, "-"));
+    EXPECT_EQ(cells(form->sr, 4), QStringList(16, ""));
+
+    EXPECT_TRUE(allPixels(form->Image1->bitmap(), qRgb(255, 255, 255)));
+    EXPECT_TRUE(allPixels(form->Image2->bitmap(), qRgb(255, 255, 255)));
+    EXPECT_TRUE(form->CheckBox1->isChecked());
+    EXPECT_FALSE(form->Timer2->enabled());
+    EXPECT_EQ(form->Timer2->interval(), 100);
+    EXPECT_EQ(QApplication::focusWidget(), form->sg);
+    EXPECT_EQ(form->sg->currentIndex().column(), 0);
+    EXPECT_EQ(form->sg->currentIndex().row(), 0);
+}
+
+TEST_F(FormFixture, WindowHasItsCaptionSizeAndNavyFont)
+{
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Поиск минимального остова.Алгоритм Краскала."));
+    EXPECT_EQ(form->font().pixelSize(), 13);
+    EXPECT_EQ(QFontInfo(form->font()).family(), "Liberation Sans");
+    EXPECT_EQ(form->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(form->Button1->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
+    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(form->pos(), QPoint(126, 80));
+}
+
+struct ControlRow {
+    const char* name;
+    QRect bounds;
+    const char* text;
+    const char* hint;
+    Qt::CursorShape cursor;
+};
+
+// Every visible control: its place, text, hint and cursor.
+const ControlRow controlRows[] = {
+    {"Label1", {9, 9, 67, 16}, "Узлов ----->", "", Qt::ArrowCursor},
+    {"Edit1", {118, 3, 103, 24}, "4", "Введите количество строк и столбцов матрицы", Qt::IBeamCursor},
+    {"SpeedButton6", {229, 3, 26, 26}, "OK", "", Qt::PointingHandCursor},
+    {"Label3", {9, 30, 38, 16}, "Дано :", "", Qt::ArrowCursor},
+    {"sg", {7, 46, 259, 229}, "", "Введите сюда занчения, обозначающие вес ребер графа", Qt::ArrowCursor},
+    {"Label2", {9, 274, 68, 16}, "Результат :", "", Qt::ArrowCursor},
+    {"sr", {7, 293, 259, 229}, "", "Вывод подграфа в виде матрицы", Qt::ArrowCursor},
+    {"CheckBox1", {9, 530, 200, 64}, "Произвольное расположение вершин графа на рисунке", "", Qt::ArrowCursor},
+    {"Image1", {274, 9, 568, 285}, "", "Схема исходного графа", Qt::ArrowCursor},
+    {"Image2", {274, 297, 568, 285}, "", "Схема полученного подграфа", Qt::ArrowCursor},
+    {"Image3", {859, 37, 75, 65}, "", "Получение справки", Qt::PointingHandCursor},
+    {"Button1", {393, 594, 202, 47}, "Просчитать результат", "Нажмите для вывода графов на экран",
+     Qt::PointingHandCursor},
+    {"OleContainer1", {202, 558, 9, 1}, "", "", Qt::ArrowCursor},
+};
+
+QString textOf(QWidget* widget)
+{
+    if (auto* box = qobject_cast<ui::WrappingCheckBox*>(widget))
+        return box->caption();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    return QString();
+}
+
+TEST_F(FormFixture, EveryControlHasItsPlaceTextHintAndCursor)
+{
+    for (const ControlRow& row : controlRows) {
+        SCOPED_TRACE(row.name);
+        auto* control = form->findChild<QWidget*>(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), row.bounds);
+        EXPECT_EQ(textOf(control), QString::fromUtf8(row.text));
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.hint));
+        EXPECT_EQ(control->cursor().shape(), row.cursor);
+        // A control is named by its text, or by its hint when it has none or holds the user's input.
+        const bool nameIsHint = textOf(control).isEmpty() || qobject_cast<QLineEdit*>(control);
+        const QString expectedName = nameIsHint ? control->toolTip() : textOf(control);
+        if (!expectedName.isEmpty()) {
+            EXPECT_EQ(control->accessibleName(), expectedName);
+        }
+        EXPECT_FALSE(control->accessibleName().isEmpty());
+    }
+}
+
+TEST_F(FormFixture, TabVisitsTheControlsInTheirOrderAndSkipsTheSpeedButton)
+{
+    const QStringList expected = {"sr", "Edit1", "CheckBox1", "Button1"};
+    form->sg->setFocus();
+    QStringList visited;
+    for (int step = 0; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(form->SpeedButton6->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(FormFixture, StepButtonsAreOutOfTheUsersReach)
+{
+    for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5",
+                             "SpeedButton7", "SpeedButton8"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(form->findChild<platform::StepButton*>(name), nullptr);
+        EXPECT_EQ(form->findChild<QWidget*>(name), nullptr) << "a step button is no widget the user reaches";
+    }
+}
+
+TEST_F(FormFixture, ScrollBarsShowOnlyWhenTheClientAreaIsSmallerThanTheContent)
+{
+    form->resize(1024, 768);
+    QTest::qWait(20);
+    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+    form->resize(700, 500);
+    QTest::qWait(20);
+    EXPECT_TRUE(form->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(form->verticalScrollBar()->isVisible());
+}
+
+TEST_F(FormFixture, ActivationFillsTheWeightGridOnlyTheFirstTime)
+{
+    typeIntoCell(form->sg, 2, 1, "5");
+    ASSERT_EQ(form->sg->cells(2, 1), "5");
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    EXPECT_EQ(form->sg->cells(2, 1), "5");
+}
+
+} // namespace
