@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "platform/string_grid_delegate.h"
+#include "platform/string_grid_header.h"
 #include "platform/string_grid_model.h"
 
 namespace platform {
@@ -30,6 +31,8 @@ StringGrid::StringGrid(QWidget* parent)
       m_model(new StringGridModel(this, StoredColCount, StoredRowCount)),
       m_delegate(new StringGridDelegate(this))
 {
+    setHorizontalHeader(new StringGridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new StringGridHeader(Qt::Vertical, this));
     setModel(m_model);
     setItemDelegate(m_delegate);
 

@@ -27,7 +27,7 @@ done
 name=$(xdotool getwindowname "$wid")
 [[ "$name" == "Поиск минимального остова.Алгоритм Краскала." ]] || fail "caption is '$name'"
 sleep 0.5
-import -window root "$shots/window-after-start.png"
+import -window "$wid" "$shots/window-after-start.png"
 
 # Cell (column, row) of the weight grid: 23 x 20 px cells after the header column and row.
 cell() { echo $((7 + 23 * $1 + 11)) $((46 + 20 * $2 + 10)); }
@@ -60,7 +60,7 @@ want=$(printf '%s' \
   0a000000 e7030000 e7030000 07000000 \
   e7030000 0c000000 07000000 e7030000)
 [[ "$actual" == "$want" ]] || fail "in.krs holds $actual, expected $want"
-import -window root "$shots/window-after-compute.png"
+import -window "$wid" "$shots/window-after-compute.png"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 echo "real window test passed"
