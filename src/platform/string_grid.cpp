@@ -47,6 +47,7 @@ StringGrid::StringGrid(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setShowGrid(true);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone); // a long text is cut at the cell's edge, not shortened with "..."
     setCornerButtonEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
