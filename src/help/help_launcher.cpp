@@ -20,7 +20,7 @@ namespace {
 
 }  // namespace
 
-HelpLauncher::HelpLauncher() : HelpLauncher(QStringLiteral(":/help/help.qch"), QDir::tempPath()) {}
+HelpLauncher::HelpLauncher() : HelpLauncher(QStringLiteral(":/help/help.qch"), QString()) {}
 
 HelpLauncher::HelpLauncher(QString qchSource, QString tempBase)
     : m_qchSource(std::move(qchSource)), m_tempBase(std::move(tempBase)) {
@@ -65,8 +65,9 @@ void HelpLauncher::open() {
 }
 
 void HelpLauncher::prepareFolder() {
-    m_dir =
-        std::make_unique<QTemporaryDir>(QDir(m_tempBase).filePath(QStringLiteral("project1-help-XXXXXX")));
+    // Without a base of its own the launcher uses the system's temporary folder as it is now.
+    const QString base = m_tempBase.isEmpty() ? QDir::tempPath() : m_tempBase;
+    m_dir = std::make_unique<QTemporaryDir>(QDir(base).filePath(QStringLiteral("project1-help-XXXXXX")));
     if (!m_dir->isValid())
         fail("не удаётся создать временную папку для файла справки.");
 }

@@ -16,7 +16,7 @@ class HelpWindow;
 
 class HelpLauncher {
 public:
-    // The embedded ":/help/help.qch", written into a folder under QDir::tempPath().
+    // The embedded ":/help/help.qch", written into a folder under QDir::tempPath() at opening.
     HelpLauncher();
     // Another compressed help file (a resource or a plain path) and another base folder.
     HelpLauncher(QString qchSource, QString tempBase);

@@ -1,7 +1,9 @@
 // Opening the help from the main window: a click on the help picture, or Tab into the holder.
 #include <QPushButton>
+#include <QTemporaryFile>
 
 #include "form_fixture.h"
+#include "modal_answer.h"
 #include "help/help_launcher.h"
 #include "help/help_picture.h"
 #include "platform/help_holder.h"
@@ -69,6 +71,34 @@ TEST_F(HelpOpenTest, ClosingTheHelpLeavesTheWindowWorking)
     compute();
     EXPECT_EQ(form->sr->cells(1, 2), "4");
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(HelpOpenTest, FailedOpeningIsReportedOnceAndTheWindowGoesOn)
+{
+    help::launcher().close();
+    // A temporary folder that cannot be made: TMPDIR names a plain file.
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", notAFolder.fileName().toLocal8Bit());
+    {
+        testsupport::ModalAnswerer answerer(testsupport::acceptDialog, 3);
+        QTest::mouseClick(form->Image3, Qt::LeftButton);
+        QTest::qWait(300);
+        EXPECT_EQ(answerer.answered(), 1);
+        EXPECT_TRUE(answerer.texts().value(0).startsWith(QString::fromUtf8("Не удалось открыть справку")))
+            << answerer.texts().value(0).toStdString();
+    }
+    qputenv("TMPDIR", savedTmp);
+    EXPECT_EQ(help::launcher().window(), nullptr);
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    typeIntoCell(form->sg, 2, 1, "4");
+    compute();
+    EXPECT_EQ(form->sr->cells(1, 2), "4");
+    QTest::mouseClick(form->Image3, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return helpShown(); }, 5000)) << "the next click opens the help";
 }
 
 } // namespace
