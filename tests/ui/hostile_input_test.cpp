@@ -29,8 +29,6 @@ struct Hostile {
     Field field;
     Entry entry;
     QString text;
-    // What the field holds after the entry, when the editor changes it; null: the text itself.
-    QString held;
 };
 
 void PrintTo(const Hostile& row, std::ostream* out) { *out << row.name; }
@@ -41,31 +39,32 @@ const QString longDigits = QString(10000, u'7');
 const QString longCyrillic = QString::fromUtf8("д").repeated(10000);
 
 const Hostile rows[] = {
-    {"cellLongDigits", Field::WeightCell, Entry::Set, longDigits, {}},
-    {"cellLongCyrillic", Field::WeightCell, Entry::Set, longCyrillic, {}},
-    {"cellLongTyped", Field::WeightCell, Entry::Typed, QString(2000, u'9'), {}},
-    {"cellCyrillic", Field::WeightCell, Entry::Typed, QString::fromUtf8("пять"), {}},
-    {"cellEmoji", Field::WeightCell, Entry::Typed, QString::fromUtf8("5\U0001F600"), {}},
-    {"cellCombiningMark", Field::WeightCell, Entry::Typed, QString::fromUtf8("5\u0301"), {}},
-    {"cellFullwidthDigits", Field::WeightCell, Entry::Typed, QString::fromUtf8("\uFF11\uFF12"), {}},
-    {"cellArabicIndicDigit", Field::WeightCell, Entry::Typed, QString::fromUtf8("\u0663"), {}},
-    {"cellTab", Field::WeightCell, Entry::Set, "\t5", {}},
-    {"cellNul", Field::WeightCell, Entry::Set, withNul(), {}},
-    {"cellControlOne", Field::WeightCell, Entry::Set, "\x01", {}},
-    {"cellMultiLine", Field::WeightCell, Entry::Set, "1\n2", {}},
-    {"cellCarriageReturn", Field::WeightCell, Entry::Set, "1\r\n2", {}},
-    {"cellPastedMultiLine", Field::WeightCell, Entry::Pasted, "1\n2", {}},
-    {"countLongDigits", Field::CountBox, Entry::Set, longDigits, {}},
-    {"countLongCyrillic", Field::CountBox, Entry::Set, longCyrillic, {}},
-    {"countCyrillic", Field::CountBox, Entry::Typed, QString::fromUtf8("пять"), {}},
-    {"countEmoji", Field::CountBox, Entry::Typed, QString::fromUtf8("\U0001F600"), {}},
-    {"countCombiningMark", Field::CountBox, Entry::Typed, QString::fromUtf8("3\u0301"), {}},
-    {"countFullwidthDigit", Field::CountBox, Entry::Typed, QString::fromUtf8("\uFF13"), {}},
-    {"countTab", Field::CountBox, Entry::Set, "3\t", {}},
-    {"countNul", Field::CountBox, Entry::Set, withNul(), {}},
-    {"countControlOne", Field::CountBox, Entry::Set, "\x01" "3", {}},
-    {"countMultiLine", Field::CountBox, Entry::Set, "1\n2", {}},
-    {"countPastedMultiLine", Field::CountBox, Entry::Pasted, "1\n2", {}},
+    {"cellLongDigits", Field::WeightCell, Entry::Set, longDigits},
+    {"cellLongCyrillic", Field::WeightCell, Entry::Set, longCyrillic},
+    {"cellLongTyped", Field::WeightCell, Entry::Typed, QString(2000, u'9')},
+    {"cellCyrillic", Field::WeightCell, Entry::Typed, QString::fromUtf8("пять")},
+    {"cellEmoji", Field::WeightCell, Entry::Typed, QString::fromUtf8("5\U0001F600")},
+    {"cellCombiningMark", Field::WeightCell, Entry::Typed, QString::fromUtf8("5\u0301")},
+    {"cellFullwidthDigits", Field::WeightCell, Entry::Typed, QString::fromUtf8("\uFF11\uFF12")},
+    {"cellArabicIndicDigit", Field::WeightCell, Entry::Typed, QString::fromUtf8("\u0663")},
+    {"cellTab", Field::WeightCell, Entry::Set, "\t5"},
+    {"cellNul", Field::WeightCell, Entry::Set, withNul()},
+    {"cellControlOne", Field::WeightCell, Entry::Set, "\x01"},
+    {"cellMultiLine", Field::WeightCell, Entry::Set, "1\n2"},
+    {"cellCarriageReturn", Field::WeightCell, Entry::Set, "1\r\n2"},
+    // Qt's line editors keep a pasted line break in the text (Qt 6.4): the whole paste counts.
+    {"cellPastedMultiLine", Field::WeightCell, Entry::Pasted, "1\n2"},
+    {"countLongDigits", Field::CountBox, Entry::Set, longDigits},
+    {"countLongCyrillic", Field::CountBox, Entry::Set, longCyrillic},
+    {"countCyrillic", Field::CountBox, Entry::Typed, QString::fromUtf8("пять")},
+    {"countEmoji", Field::CountBox, Entry::Typed, QString::fromUtf8("\U0001F600")},
+    {"countCombiningMark", Field::CountBox, Entry::Typed, QString::fromUtf8("3\u0301")},
+    {"countFullwidthDigit", Field::CountBox, Entry::Typed, QString::fromUtf8("\uFF13")},
+    {"countTab", Field::CountBox, Entry::Set, "3\t"},
+    {"countNul", Field::CountBox, Entry::Set, withNul()},
+    {"countControlOne", Field::CountBox, Entry::Set, "\x01" "3"},
+    {"countMultiLine", Field::CountBox, Entry::Set, "1\n2"},
+    {"countPastedMultiLine", Field::CountBox, Entry::Pasted, "1\n2"},
 };
 
 void typeCodePoints(QWidget* widget, const QString& text)
@@ -134,8 +133,6 @@ protected:
             return;
         }
     }
-
-    QString held(const Hostile& row) const { return row.held.isNull() ? row.text : row.held; }
 };
 
 TEST_P(HostileInputTest, EndsInTheConversionMessageOnce)
@@ -145,14 +142,14 @@ TEST_P(HostileInputTest, EndsInTheConversionMessageOnce)
         enterIntoCell(row);
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(form->sg->cells(3, 1), held(row)) << "the cell holds the whole text";
+        ASSERT_EQ(form->sg->cells(3, 1), row.text) << "the cell holds the whole text";
         ModalAnswerer answerer(testsupport::acceptDialog, 2);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QTest::qWait(400);
         ASSERT_EQ(answerer.answered(), 1);
-        EXPECT_EQ(answerer.texts().value(0), conversionReport(held(row)));
+        EXPECT_EQ(answerer.texts().value(0), conversionReport(row.text));
         EXPECT_FALSE(form->Timer2->enabled());
-        EXPECT_EQ(form->sg->cells(1, 3), held(row)) << "the mirror took the text unchanged";
+        EXPECT_EQ(form->sg->cells(1, 3), row.text) << "the mirror took the text unchanged";
         EXPECT_EQ(exchangeBytes(), records({D, D})) << "the records before the failing cell";
         EXPECT_EQ(cells(form->sr, 4), QStringList(16, "")) << "no growth";
 
@@ -161,15 +158,15 @@ TEST_P(HostileInputTest, EndsInTheConversionMessageOnce)
         EXPECT_EQ(form->sr->cells(1, 3), "8") << "the window carries on";
     } else {
         enterIntoCountBox(row);
-        ASSERT_EQ(form->Edit1->text(), held(row));
+        ASSERT_EQ(form->Edit1->text(), row.text);
         ModalAnswerer answerer(testsupport::acceptDialog, 2);
         QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
         QTest::qWait(50);
         ASSERT_EQ(answerer.answered(), 1);
-        EXPECT_EQ(answerer.texts().value(0), conversionReport(held(row)));
+        EXPECT_EQ(answerer.texts().value(0), conversionReport(row.text));
         EXPECT_EQ(form->graphState().NodeCount, 4);
         EXPECT_EQ(form->sg->colCount(), 5);
-        EXPECT_EQ(form->Edit1->text(), held(row)) << "the box keeps what it held";
+        EXPECT_EQ(form->Edit1->text(), row.text) << "the box keeps what it held";
 
         typeCount("3");
         QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
