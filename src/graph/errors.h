@@ -2,22 +2,22 @@
 // Each carries the exact message text that the error report shows.
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "errors/program_error.h"
 
 namespace graph {
 
 // A text that is not a valid integer: "'<text>' is not a valid integer value".
-class EConvertError : public std::runtime_error {
+class EConvertError : public errors::ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using errors::ProgramError::ProgramError;
 };
 
 // A failed file operation, with the error code that chose its message.
-class EInOutError : public std::runtime_error {
+class EInOutError : public errors::ProgramError {
 public:
-    EInOutError(int errorCode, const std::string& message)
-        : std::runtime_error(message), ErrorCode(errorCode) {}
+    EInOutError(int errorCode, const std::string& message) : errors::ProgramError(message), ErrorCode(errorCode) {}
     int ErrorCode;
 };
 

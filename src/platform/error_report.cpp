@@ -1,5 +1,7 @@
 #include "platform/error_report.h"
 
+#include "errors/program_error.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,6 +50,9 @@ void guard(QWidget* parent, const std::function<void()>& handler)
         return;
     try {
         handler();
+    } catch (const errors::ProgramError& error) {
+        const std::string& message = error.message();
+        showErrorReport(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     } catch (const std::exception& error) {
         showErrorReport(parent, QString::fromUtf8(error.what()));
     } catch (...) {
