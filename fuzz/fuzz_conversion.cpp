@@ -46,9 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         value = graph::strToInt(text);
     } catch (const graph::EConvertError& error) {
-        // what() is a C string: a text with a NUL byte shows its message up to that byte only.
-        const std::string message = "'" + text + "' is not a valid integer value";
-        if (error.what() != message.substr(0, message.find('\0'))) {
+        if (error.message() != "'" + text + "' is not a valid integer value") {
             fail("wrong conversion message", text);
         }
         return 0;
