@@ -31,14 +31,12 @@ constexpr long SysfsMagic = 0x62656572;
 // Root passes every permission check, so the refusal comes from file-system identities of
 // nobody on the user-interface thread only: setfsuid acts per thread and drops the
 // capabilities that override file permissions while it is in force.
-void becomeNobodyForFiles()
-{
+void becomeNobodyForFiles() {
     setfsgid(Nobody);
     setfsuid(Nobody);
 }
 
-void becomeRootForFilesAgain()
-{
+void becomeRootForFilesAgain() {
     setfsuid(0);
     setfsgid(0);
 }
@@ -47,8 +45,7 @@ void becomeRootForFilesAgain()
 // below the limit is taken and the next open() fails with EMFILE.
 class DescriptorLimit {
 public:
-    bool lower()
-    {
+    bool lower() {
         if (getrlimit(RLIMIT_NOFILE, &m_saved) != 0)
             return false;
         const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -61,8 +58,7 @@ public:
         return m_lowered;
     }
 
-    void restore()
-    {
+    void restore() {
         if (m_lowered)
             setrlimit(RLIMIT_NOFILE, &m_saved);
         m_lowered = false;
@@ -95,8 +91,7 @@ public:
     using FormFixture::folder;
     using FormFixture::form;
 
-    void TearDown() override
-    {
+    void TearDown() override {
         // A failed assertion may leave a lowered limit or another identity behind.
         limit.restore();
         becomeRootForFilesAgain();
@@ -112,26 +107,25 @@ public:
 
     // The sequence with the real save step, then something that happens to the file before
     // the load step runs, as another program might do.
-    void betweenSaveAndLoad(std::function<void()> act)
-    {
+    void betweenSaveAndLoad(std::function<void()> act) {
         form->SpeedButton1->setOnClick([this, act] {
             form->SpeedButton1Click();
             act();
         });
     }
 
-    void restoreSaveStep()
-    {
+    void restoreSaveStep() {
         form->SpeedButton1->setOnClick([this] { form->SpeedButton1Click(); });
     }
 
     DescriptorLimit limit;
 };
 
-void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
 
-void expectErrno(const QString& file, int flags, std::initializer_list<int> refusals)
-{
+void expectErrno(const QString& file, int flags, std::initializer_list<int> refusals) {
     errno = 0;
     const int fd = ::open(QFile::encodeName(file).constData(), flags | O_CLOEXEC, 0666);
     const int error = errno;
@@ -222,8 +216,7 @@ const Fault faults[] = {
      }},
 };
 
-TEST_P(FaultTest, ReportedOnceThenTheNextComputeWorks)
-{
+TEST_P(FaultTest, ReportedOnceThenTheNextComputeWorks) {
     const Fault& fault = GetParam();
     form->sg->setCells(2, 1, "5");
     const QImage sourceBefore = form->Image1->bitmap();
@@ -265,6 +258,8 @@ TEST_P(FaultTest, ReportedOnceThenTheNextComputeWorks)
 }
 
 INSTANTIATE_TEST_SUITE_P(ExchangeFile, FaultTest, ::testing::ValuesIn(faults),
-                         [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Fault>& info) {
+                             return std::string(info.param.name);
+                         });
 
-} // namespace
+}  // namespace

@@ -19,9 +19,9 @@ constexpr int32_t D = graph::NoEdge;
 
 enum class Field { WeightCell, CountBox };
 enum class Entry {
-    Typed,  // key presses, one per code point
-    Set,    // control characters and sizes that no keyboard produces
-    Pasted, // the clipboard and Ctrl+V into the field's line editor
+    Typed,   // key presses, one per code point
+    Set,     // control characters and sizes that no keyboard produces
+    Pasted,  // the clipboard and Ctrl+V into the field's line editor
 };
 
 struct Hostile {
@@ -31,9 +31,13 @@ struct Hostile {
     QString text;
 };
 
-void PrintTo(const Hostile& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const Hostile& row, std::ostream* out) {
+    *out << row.name;
+}
 
-QString withNul() { return QString::fromLatin1("1\0002", 3); }
+QString withNul() {
+    return QString::fromLatin1("1\0002", 3);
+}
 
 const QString longDigits = QString(10000, u'7');
 const QString longCyrillic = QString::fromUtf8("д").repeated(10000);
@@ -62,13 +66,12 @@ const Hostile rows[] = {
     {"countFullwidthDigit", Field::CountBox, Entry::Typed, QString::fromUtf8("\uFF13")},
     {"countTab", Field::CountBox, Entry::Set, "3\t"},
     {"countNul", Field::CountBox, Entry::Set, withNul()},
-    {"countControlOne", Field::CountBox, Entry::Set, "\x01" "3"},
+    {"countControlOne", Field::CountBox, Entry::Set, QString(QChar(0x01)) + "3"},
     {"countMultiLine", Field::CountBox, Entry::Set, "1\n2"},
     {"countPastedMultiLine", Field::CountBox, Entry::Pasted, "1\n2"},
 };
 
-void typeCodePoints(QWidget* widget, const QString& text)
-{
+void typeCodePoints(QWidget* widget, const QString& text) {
     for (const char32_t point : text.toUcs4()) {
         if (point < 128 && QChar(point).isPrint()) {
             QTest::keyClick(widget, static_cast<char>(point));
@@ -80,63 +83,62 @@ void typeCodePoints(QWidget* widget, const QString& text)
     }
 }
 
-QString conversionReport(const QString& text) { return "'" + text + "' is not a valid integer value."; }
+QString conversionReport(const QString& text) {
+    return "'" + text + "' is not a valid integer value.";
+}
 
 class HostileInputTest : public uitest::FormFixture, public ::testing::WithParamInterface<Hostile> {
 protected:
     // Puts the text into cell (3, 1), above the diagonal, so that the save converts it when it
     // visits its mirror (1, 3).
-    void enterIntoCell(const Hostile& row)
-    {
+    void enterIntoCell(const Hostile& row) {
         platform::StringGrid* grid = form->sg;
         switch (row.entry) {
-        case Entry::Set:
-            grid->setCells(3, 1, row.text);
-            return;
-        case Entry::Typed:
-        case Entry::Pasted:
-            grid->setFocus();
-            grid->setCurrentIndex(grid->model()->index(0, 2));
-            QTest::keyClick(grid, Qt::Key_F2);
-            ASSERT_NE(grid->cellEditor(), nullptr);
-            QTest::keyClick(grid->cellEditor(), Qt::Key_A, Qt::ControlModifier);
-            if (row.entry == Entry::Typed) {
-                typeCodePoints(grid->cellEditor(), row.text);
-            } else {
-                QGuiApplication::clipboard()->setText(row.text);
-                QTest::keyClick(grid->cellEditor(), Qt::Key_V, Qt::ControlModifier);
-            }
-            QTest::keyClick(grid->cellEditor(), Qt::Key_Return);
-            ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->cellEditor() == nullptr; }));
-            return;
+            case Entry::Set:
+                grid->setCells(3, 1, row.text);
+                return;
+            case Entry::Typed:
+            case Entry::Pasted:
+                grid->setFocus();
+                grid->setCurrentIndex(grid->model()->index(0, 2));
+                QTest::keyClick(grid, Qt::Key_F2);
+                ASSERT_NE(grid->cellEditor(), nullptr);
+                QTest::keyClick(grid->cellEditor(), Qt::Key_A, Qt::ControlModifier);
+                if (row.entry == Entry::Typed) {
+                    typeCodePoints(grid->cellEditor(), row.text);
+                } else {
+                    QGuiApplication::clipboard()->setText(row.text);
+                    QTest::keyClick(grid->cellEditor(), Qt::Key_V, Qt::ControlModifier);
+                }
+                QTest::keyClick(grid->cellEditor(), Qt::Key_Return);
+                ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->cellEditor() == nullptr; }));
+                return;
         }
     }
 
-    void enterIntoCountBox(const Hostile& row)
-    {
+    void enterIntoCountBox(const Hostile& row) {
         QLineEdit* box = form->Edit1;
         switch (row.entry) {
-        case Entry::Set:
-            box->setText(row.text);
-            return;
-        case Entry::Typed:
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Backspace);
-            typeCodePoints(box, row.text);
-            return;
-        case Entry::Pasted:
-            box->setFocus();
-            box->selectAll();
-            QGuiApplication::clipboard()->setText(row.text);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            return;
+            case Entry::Set:
+                box->setText(row.text);
+                return;
+            case Entry::Typed:
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClick(box, Qt::Key_Backspace);
+                typeCodePoints(box, row.text);
+                return;
+            case Entry::Pasted:
+                box->setFocus();
+                box->selectAll();
+                QGuiApplication::clipboard()->setText(row.text);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                return;
         }
     }
 };
 
-TEST_P(HostileInputTest, EndsInTheConversionMessageOnce)
-{
+TEST_P(HostileInputTest, EndsInTheConversionMessageOnce) {
     const Hostile& row = GetParam();
     if (row.field == Field::WeightCell) {
         enterIntoCell(row);
@@ -175,6 +177,8 @@ TEST_P(HostileInputTest, EndsInTheConversionMessageOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(TextFields, HostileInputTest, ::testing::ValuesIn(rows),
-                         [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Hostile>& info) {
+                             return std::string(info.param.name);
+                         });
 
-} // namespace
+}  // namespace

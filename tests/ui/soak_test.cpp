@@ -28,8 +28,8 @@ namespace {
 #ifdef SOAK_UNDER_ASAN
 // The sanitizer runs are several times slower; LeakSanitizer watches the memory there, and
 // the allocator's quarantine makes the resident size meaningless.
-constexpr int Runs = 600;
-constexpr int WarmUp = 100;
+constexpr int Runs = 2000;
+constexpr int WarmUp = 300;
 constexpr bool CheckResidentMemory = false;
 #else
 constexpr int Runs = 3000;
@@ -38,10 +38,9 @@ constexpr bool CheckResidentMemory = true;
 #endif
 constexpr long AllowedGrowth = 512L * 1024;
 
-using Weights = std::vector<std::vector<int64_t>>; // [i][j], 1-based, symmetric
+using Weights = std::vector<std::vector<int64_t>>;  // [i][j], 1-based, symmetric
 
-long residentBytes()
-{
+long residentBytes() {
     long size = 0;
     long resident = 0;
     FILE* statm = std::fopen("/proc/self/statm", "r");
@@ -52,22 +51,22 @@ long residentBytes()
     return read == 2 ? resident * sysconf(_SC_PAGESIZE) : -1;
 }
 
-bool mayJoin(int64_t weight) { return weight != 0 && weight < graph::TreeBound; }
+bool mayJoin(int64_t weight) {
+    return weight != 0 && weight < graph::TreeBound;
+}
 
 // The least total weight of a spanning tree of the vertices that edges which may join connect
 // to vertex 1, and which vertices those are.
 struct Forest {
     int64_t treeWeight = 0;
-    std::vector<bool> joined; // [v], 1-based
+    std::vector<bool> joined;  // [v], 1-based
 };
 
-Forest kruskal(const Weights& w, int n)
-{
+Forest kruskal(const Weights& w, int n) {
     std::vector<int> parent(n + 1);
     std::iota(parent.begin(), parent.end(), 0);
     auto root = [&](int v) {
-        while (parent[v] != v)
-            v = parent[v] = parent[parent[v]];
+        while (parent[v] != v) v = parent[v] = parent[parent[v]];
         return v;
     };
     struct Edge {
@@ -91,8 +90,7 @@ Forest kruskal(const Weights& w, int n)
     }
     Forest forest;
     forest.joined.assign(n + 1, false);
-    for (int v = 1; v <= n; ++v)
-        forest.joined[v] = root(v) == root(1);
+    for (int v = 1; v <= n; ++v) forest.joined[v] = root(v) == root(1);
     forest.treeWeight = componentWeight[root(1)];
     return forest;
 }
@@ -100,8 +98,7 @@ Forest kruskal(const Weights& w, int n)
 class SoakTest : public uitest::FormFixture {
 protected:
     // A weight as a user might type it, and the number the save step makes of it.
-    std::pair<QString, int64_t> randomWeight()
-    {
+    std::pair<QString, int64_t> randomWeight() {
         const int kind = pick(0, 99);
         if (kind < 20)
             return {"-", graph::NoEdge};
@@ -121,14 +118,14 @@ protected:
             return {"2147483647", INT32_MAX};
         const int v = pick(1, 99);
         switch (pick(0, 4)) {
-        case 0:
-            return {"+" + QString::number(v), v};
-        case 1:
-            return {" " + QString::number(v), v};
-        case 2:
-            return {"$" + QString::number(v, 16).toUpper(), v};
-        default:
-            return {QString::number(v), v};
+            case 0:
+                return {"+" + QString::number(v), v};
+            case 1:
+                return {" " + QString::number(v), v};
+            case 2:
+                return {"$" + QString::number(v, 16).toUpper(), v};
+            default:
+                return {QString::number(v), v};
         }
     }
 
@@ -137,8 +134,7 @@ protected:
     // Fills every cell: above the diagonal and on it the weights that count, below it texts
     // that the mirror must replace before anything converts them. Returns the matrix that the
     // save and load must produce.
-    Weights fillWeightGrid(int n)
-    {
+    Weights fillWeightGrid(int n) {
         Weights w(n + 1, std::vector<int64_t>(n + 1, 0));
         static const char* const belowDiagonal[] = {"", "junk", "-", "5", "пять"};
         for (int c = 1; c <= n; ++c)
@@ -154,8 +150,7 @@ protected:
         return w;
     }
 
-    void checkRun(int n, const Weights& w)
-    {
+    void checkRun(int n, const Weights& w) {
         const graph::GraphState& state = form->graphState();
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
@@ -169,8 +164,7 @@ protected:
         std::vector<int> parent(n + 1);
         std::iota(parent.begin(), parent.end(), 0);
         auto root = [&](int v) {
-            while (parent[v] != v)
-                v = parent[v];
+            while (parent[v] != v) v = parent[v];
             return v;
         };
         for (int i = 1; i <= n; ++i)
@@ -201,8 +195,7 @@ protected:
     std::mt19937 m_random{20240607};
 };
 
-TEST_F(SoakTest, ThousandsOfComputesMatchKruskalAndKeepMemoryFlat)
-{
+TEST_F(SoakTest, ThousandsOfComputesMatchKruskalAndKeepMemoryFlat) {
     long residentAfterWarmUp = 0;
     int refused = 0;
     for (int run = 1; run <= Runs; ++run) {
@@ -229,7 +222,7 @@ TEST_F(SoakTest, ThousandsOfComputesMatchKruskalAndKeepMemoryFlat)
             QCoreApplication::processEvents();
             continue;
         }
-        form->Timer2Timer(); // the tick, without waiting for it
+        form->Timer2Timer();  // the tick, without waiting for it
         ASSERT_FALSE(form->Timer2->enabled());
         checkRun(n, w);
         if (HasFatalFailure())
@@ -249,4 +242,4 @@ TEST_F(SoakTest, ThousandsOfComputesMatchKruskalAndKeepMemoryFlat)
     }
 }
 
-} // namespace
+}  // namespace
