@@ -9,8 +9,14 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace drawing {
+
+struct PixelBytes;
+struct Raster;
 
 // The resolution at which font sizes in points become pixel heights.
 inline constexpr int PixelsPerInch = 96;
@@ -56,8 +62,23 @@ public:
     int height() const { return m_bitmap.height(); }
 
 private:
+    // A text as the current font draws it: its cell and its glyph pixels relative to the
+    // cell's top-left corner, rendered once per font, resolution and text.
+    struct TextStamp {
+        int advance = 0;
+        int height = 0;
+        int ascent = 0;
+        bool exact = false;  // every glyph pixel is wholly black and inside the mask
+        std::vector<QPoint> glyphPixels;
+    };
+    using TextKey = std::tuple<QString, int, int, int, QString>;
+    static constexpr size_t MaxTextStamps = 1024;
+
     void fillBlock(int64_t left, int64_t top, int64_t right, int64_t bottom, QColor color);
-    void plotPen(int64_t x, int64_t y);
+    // Draws with the pen's bytes into the raster when the caller has looked them up, else
+    // with the pen colour through QImage.
+    void plotPen(int64_t x, int64_t y, const PixelBytes* pen, const Raster* raster);
+    const TextStamp& textStamp(const QString& text);
 
     QImage& m_bitmap;
     QColor m_brush = Qt::white;
@@ -66,6 +87,7 @@ private:
     QString m_fontName = QStringLiteral("Courier");
     int m_fontPixelSize = 11;
     QPoint m_penPos{0, 0};
+    std::map<TextKey, TextStamp> m_textStamps;
 };
 
 }  // namespace drawing

@@ -72,7 +72,19 @@ void StringGrid::setRowCount(int count) { m_model->setGridRows(count); }
 
 QString StringGrid::cells(int column, int row) const { return m_model->cell(column, row); }
 
-void StringGrid::setCells(int column, int row, const QString& text) { m_model->setCell(column, row, text); }
+void StringGrid::setCells(int column, int row, const QString& text)
+{
+    // The steps write every cell of the grid, most of them with the text it already has.
+    // Without an editor open such a write changes nothing anyone can see, so it costs nothing.
+    if (!cellEditor() && m_model->cell(column, row) == text)
+        return;
+    // The view repaints a changed cell by adding its rectangle to the viewport's dirty region,
+    // and a region of many cell rectangles costs more with each one added: a step that writes
+    // a 10 x 10 grid spent most of its time there. Marking the whole viewport once makes every
+    // later cell rectangle fall inside it; the next paint shows the same pixels.
+    viewport()->update();
+    m_model->setCell(column, row, text);
+}
 
 QWidget* StringGrid::cellEditor() const { return m_delegate->openEditor(); }
 
