@@ -29,7 +29,9 @@ constexpr int Full = 10;
 // step has cells to mirror, the load step texts to normalise and the result grid a new tree.
 class ComputeWindow {
 public:
-    explicit ComputeWindow(int nodes) : m_nodes(nodes)
+    // `warmUp` runs one sequence at once, so that the exchange file exists and the window has
+    // drawn before the first timed iteration.
+    ComputeWindow(int nodes, bool warmUp = true) : m_nodes(nodes)
     {
         m_form.setExchangeDirectory(m_folder.path());
         m_form.show();
@@ -48,8 +50,10 @@ public:
                                                          : QString::number(pick));
                 }
         }
-        typeWeights(1);
-        runSteps();
+        if (warmUp) {
+            typeWeights(1);
+            runSteps();
+        }
         QApplication::processEvents();
     }
 
@@ -153,7 +157,29 @@ void BM_ResultGridFill(benchmark::State& state) { computeBenchmark(state, Timed:
 // Random layout, clearing and drawing both pictures.
 void BM_DrawingStep(benchmark::State& state) { computeBenchmark(state, Timed::Drawing); }
 
+// The first compute of a new window: every weight label and vertex number is drawn for the
+// first time, so the canvas renders each text before it can reuse it.
+void BM_FirstComputeSequence(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<ComputeWindow>(static_cast<int>(state.range(0)), false);
+        window->typeWeights(0);
+        state.ResumeTiming();
+        try {
+            window->runSteps();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_ComputeSequence)->Apply(sizes);
+BENCHMARK(BM_FirstComputeSequence)->Arg(Small)->Arg(Full)->Unit(benchmark::kMicrosecond)->Iterations(40);
 BENCHMARK(BM_SaveStep)->Apply(sizes);
 BENCHMARK(BM_LoadStep)->Apply(sizes);
 BENCHMARK(BM_GrowthStep)->Apply(sizes);
