@@ -17,31 +17,27 @@ namespace {
 constexpr int Nodes = 4;
 
 // A 4 x 4 table with numbered headers and "-" cells, what the real grids show at start.
-QTableView* table(QWidget* parent)
-{
+QTableView* table(QWidget* parent) {
     auto* view = new QTableView(parent);
     auto* model = new QStandardItemModel(Nodes, Nodes, view);
     for (int k = 0; k < Nodes; ++k) {
         model->setHorizontalHeaderItem(k, new QStandardItem(QString::number(k + 1)));
         model->setVerticalHeaderItem(k, new QStandardItem(QString::number(k + 1)));
-        for (int j = 0; j < Nodes; ++j)
-            model->setItem(j, k, new QStandardItem(QStringLiteral("-")));
+        for (int j = 0; j < Nodes; ++j) model->setItem(j, k, new QStandardItem(QStringLiteral("-")));
     }
     view->setModel(model);
     return view;
 }
 
-QLabel* picture(QWidget* parent, const QImage& image)
-{
+QLabel* picture(QWidget* parent, const QImage& image) {
     auto* label = new QLabel(parent);
     label->setPixmap(QPixmap::fromImage(image));
     return label;
 }
 
-} // namespace
+}  // namespace
 
-BareWindow::BareWindow(const QByteArray& badgeJpeg, QWidget* parent) : QScrollArea(parent)
-{
+BareWindow::BareWindow(const QByteArray& badgeJpeg, QWidget* parent) : QScrollArea(parent) {
     auto* content = new QWidget(this);
     QImage white(568, 285, QImage::Format_RGB32);
     white.fill(Qt::white);
@@ -67,8 +63,7 @@ BareWindow::BareWindow(const QByteArray& badgeJpeg, QWidget* parent) : QScrollAr
         {new QPushButton(QString::fromUtf8("Просчитать результат"), content), {393, 594, 202, 47}},
         {focusHolder, {202, 558, 9, 1}},
     };
-    for (const auto& place : places)
-        place.control->setGeometry(place.bounds);
+    for (const auto& place : places) place.control->setGeometry(place.bounds);
 
     content->setMinimumSize(934, 641);
     setWidget(content);
@@ -76,4 +71,4 @@ BareWindow::BareWindow(const QByteArray& badgeJpeg, QWidget* parent) : QScrollAr
     setWindowTitle(QString::fromUtf8("Поиск минимального остова.Алгоритм Краскала."));
 }
 
-} // namespace bench
+}  // namespace bench

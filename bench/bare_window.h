@@ -14,4 +14,4 @@ public:
     BareWindow(const QByteArray& badgeJpeg, QWidget* parent = nullptr);
 };
 
-} // namespace bench
+}  // namespace bench

@@ -31,8 +31,7 @@ class ComputeWindow {
 public:
     // `warmUp` runs one sequence at once, so that the exchange file exists and the window has
     // drawn before the first timed iteration.
-    ComputeWindow(int nodes, bool warmUp = true) : m_nodes(nodes)
-    {
+    ComputeWindow(int nodes, bool warmUp = true) : m_nodes(nodes) {
         m_form.setExchangeDirectory(m_folder.path());
         m_form.show();
         QApplication::processEvents();
@@ -60,17 +59,14 @@ public:
     ui::TForm1& form() { return m_form; }
     bool valid() const { return m_folder.isValid(); }
 
-    void typeWeights(int set)
-    {
+    void typeWeights(int set) {
         size_t next = 0;
         for (int c = 1; c <= m_nodes; ++c)
-            for (int r = 1; r < c; ++r)
-                m_form.sg->setCells(c, r, m_weights[set][next++]);
+            for (int r = 1; r < c; ++r) m_form.sg->setCells(c, r, m_weights[set][next++]);
     }
 
     // The compute sequence as the timer's tick runs it.
-    void runSteps()
-    {
+    void runSteps() {
         m_form.SpeedButton1->click();
         m_form.SpeedButton2->click();
         m_form.SpeedButton3->click();
@@ -88,8 +84,7 @@ private:
 // window is in the state a real compute leaves it in.
 enum class Timed { Sequence, Save, Load, Growth, ResultGridFill, Drawing };
 
-void computeBenchmark(benchmark::State& state, Timed timed)
-{
+void computeBenchmark(benchmark::State& state, Timed timed) {
     ComputeWindow window(static_cast<int>(state.range(0)));
     ui::TForm1& form = window.form();
     if (!window.valid()) {
@@ -137,30 +132,39 @@ void computeBenchmark(benchmark::State& state, Timed timed)
 // The untimed rest of each iteration is far longer than a timed step, so a fixed count keeps
 // a run short where a minimum timed duration would take minutes.
 // BENCH_ITERATIONS lowers the count for a run under a profiler.
-int iterations()
-{
+int iterations() {
     const int chosen = qEnvironmentVariableIntValue("BENCH_ITERATIONS");
     return chosen > 0 ? chosen : 2000;
 }
 
-void sizes(benchmark::internal::Benchmark* benchmark)
-{
+void sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(Small)->Arg(Full)->Unit(benchmark::kMicrosecond)->Iterations(iterations());
 }
 
-void BM_ComputeSequence(benchmark::State& state) { computeBenchmark(state, Timed::Sequence); }
-void BM_SaveStep(benchmark::State& state) { computeBenchmark(state, Timed::Save); }
-void BM_LoadStep(benchmark::State& state) { computeBenchmark(state, Timed::Load); }
+void BM_ComputeSequence(benchmark::State& state) {
+    computeBenchmark(state, Timed::Sequence);
+}
+void BM_SaveStep(benchmark::State& state) {
+    computeBenchmark(state, Timed::Save);
+}
+void BM_LoadStep(benchmark::State& state) {
+    computeBenchmark(state, Timed::Load);
+}
 // Growth ends in the result-grid fill, so this one includes it.
-void BM_GrowthStep(benchmark::State& state) { computeBenchmark(state, Timed::Growth); }
-void BM_ResultGridFill(benchmark::State& state) { computeBenchmark(state, Timed::ResultGridFill); }
+void BM_GrowthStep(benchmark::State& state) {
+    computeBenchmark(state, Timed::Growth);
+}
+void BM_ResultGridFill(benchmark::State& state) {
+    computeBenchmark(state, Timed::ResultGridFill);
+}
 // Random layout, clearing and drawing both pictures.
-void BM_DrawingStep(benchmark::State& state) { computeBenchmark(state, Timed::Drawing); }
+void BM_DrawingStep(benchmark::State& state) {
+    computeBenchmark(state, Timed::Drawing);
+}
 
 // The first compute of a new window: every weight label and vertex number is drawn for the
 // first time, so the canvas renders each text before it can reuse it.
-void BM_FirstComputeSequence(benchmark::State& state)
-{
+void BM_FirstComputeSequence(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<ComputeWindow>(static_cast<int>(state.range(0)), false);
@@ -186,10 +190,9 @@ BENCHMARK(BM_GrowthStep)->Apply(sizes);
 BENCHMARK(BM_ResultGridFill)->Apply(sizes);
 BENCHMARK(BM_DrawingStep)->Apply(sizes);
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);

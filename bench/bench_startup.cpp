@@ -8,6 +8,9 @@
 // the other's warm caches or allocations; the runs alternate and the medians are printed.
 //
 //   bench_startup [--runs=N]     N children of each variant, 15 by default
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
@@ -17,10 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "bare_window.h"
@@ -34,8 +34,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long residentKilobytes()
-{
+long residentKilobytes() {
     long pages = 0, resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
@@ -49,14 +48,12 @@ long residentKilobytes()
 // whole paint pass, of which that event is the first part, has returned to the event loop.
 class FirstFrame : public QObject {
 public:
-    FirstFrame(QWidget* window, Clock::time_point start) : m_window(window), m_start(start)
-    {
+    FirstFrame(QWidget* window, Clock::time_point start) : m_window(window), m_start(start) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == m_window) {
             m_seen = true;
@@ -66,8 +63,7 @@ protected:
     }
 
 private:
-    void report()
-    {
+    void report() {
         const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - m_start);
         std::printf("%lld %ld\n", static_cast<long long>(elapsed.count()), residentKilobytes());
         std::fflush(stdout);
@@ -79,16 +75,14 @@ private:
     bool m_seen = false;
 };
 
-QByteArray badgeJpeg()
-{
+QByteArray badgeJpeg() {
     help::initHelpResources();
     QFile file(QStringLiteral(":/help/help_badge.jpg"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Started the way the program's main starts: application, window, shown maximized.
-int runChild(bool realWindow, int argc, char** argv)
-{
+int runChild(bool realWindow, int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     QApplication application(argc, argv);
     std::unique_ptr<QWidget> window;
@@ -108,8 +102,7 @@ struct Sample {
     double kilobytes = 0;
 };
 
-bool runOnce(const char* variant, Sample& sample)
-{
+bool runOnce(const char* variant, Sample& sample) {
     int channel[2];
     if (pipe(channel) != 0)
         return false;
@@ -144,15 +137,13 @@ bool runOnce(const char* variant, Sample& sample)
     return true;
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int runParent(int runs)
-{
+int runParent(int runs) {
     std::vector<double> formTime, formMemory, bareTime, bareMemory;
     for (int round = 0; round < runs; ++round) {
         // Alternating which goes first evens out drifts of the machine during the run.
@@ -179,10 +170,9 @@ int runParent(int runs)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr || *std::getenv("QT_QPA_PLATFORM") == '\0')
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc >= 2 && std::strncmp(argv[1], "--child=", 8) == 0)

@@ -11,8 +11,7 @@
 
 #include "help/jpeg_decoder.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: make_icon BADGE.jpg SIZE OUT.png\n");
         return 2;

@@ -22,7 +22,9 @@ struct PixelBytes {
 // and detaches on every call, which cost more than the pixels of a line.
 struct Raster {
     explicit Raster(QImage& bitmap)
-        : bits(bitmap.bits()), stride(static_cast<size_t>(bitmap.bytesPerLine())), width(bitmap.width()),
+        : bits(bitmap.bits()),
+          stride(static_cast<size_t>(bitmap.bytesPerLine())),
+          width(bitmap.width()),
           height(bitmap.height()) {}
 
     unsigned char* bits;
@@ -73,7 +75,8 @@ const PixelBytes* pixelBytes(QColor color, QImage::Format format) {
         return nullptr;
     }
     QImage probe(1, 1, format);
-    if (probe.isNull() || probe.depth() % 8 != 0 || probe.depth() > 8 * static_cast<int>(sizeof(PixelBytes::bytes))) {
+    if (probe.isNull() || probe.depth() % 8 != 0 ||
+        probe.depth() > 8 * static_cast<int>(sizeof(PixelBytes::bytes))) {
         return nullptr;
     }
     probe.setPixelColor(0, 0, color);
@@ -100,7 +103,8 @@ void fillBytes(const Raster& raster, int64_t left, int64_t top, int64_t right, i
     const size_t bytes = pixel.size;
     const auto count = static_cast<size_t>(x1 - x0);
     for (int64_t y = y0; y < y1; ++y) {
-        unsigned char* row = raster.bits + static_cast<size_t>(y) * raster.stride + static_cast<size_t>(x0) * bytes;
+        unsigned char* row =
+            raster.bits + static_cast<size_t>(y) * raster.stride + static_cast<size_t>(x0) * bytes;
         if (bytes == 4) {
             uint32_t value;
             std::memcpy(&value, pixel.bytes, 4);
@@ -130,7 +134,8 @@ void thinLine(const Raster& raster, int64_t x0, int64_t y0, int sx, int sy, bool
         const int64_t x = xMajor ? x0 + sx * i : x0 + sx * off;
         const int64_t y = xMajor ? y0 + sy * off : y0 + sy * i;
         if (x >= 0 && x < raster.width && y >= 0 && y < raster.height) {
-            std::memcpy(raster.bits + static_cast<size_t>(y) * raster.stride + static_cast<size_t>(x) * 4, &value, 4);
+            std::memcpy(raster.bits + static_cast<size_t>(y) * raster.stride + static_cast<size_t>(x) * 4,
+                        &value, 4);
         }
         // minor <= major, so one subtraction keeps the remainder below major.
         remainder += across;
@@ -245,7 +250,8 @@ void Canvas::lineTo(int x, int y) {
 }
 
 const Canvas::TextStamp& Canvas::textStamp(const QString& text) {
-    auto key = std::make_tuple(m_fontName, m_fontPixelSize, m_bitmap.dotsPerMeterX(), m_bitmap.dotsPerMeterY(), text);
+    auto key = std::make_tuple(m_fontName, m_fontPixelSize, m_bitmap.dotsPerMeterX(),
+                               m_bitmap.dotsPerMeterY(), text);
     const auto found = m_textStamps.find(key);
     if (found != m_textStamps.end()) {
         return found->second;
