@@ -18,6 +18,17 @@ namespace {
     throw std::runtime_error(std::string("Не удалось открыть справку: ") + reason);
 }
 
+// Releases the program-wide help while the application object is destroyed. Qt runs its post
+// routines newest first: registered once a help engine has opened its databases, this runs
+// before Qt SQL drops its connections, so the search indexer never writes to a closed database.
+void releaseWithApplication() {
+    static const bool registered = [] {
+        qAddPostRoutine([] { launcher().close(); });
+        return true;
+    }();
+    (void)registered;
+}
+
 }  // namespace
 
 HelpLauncher::HelpLauncher() : HelpLauncher(QStringLiteral(":/help/help.qch"), QString()) {}
@@ -54,6 +65,7 @@ void HelpLauncher::open() {
             prepareFolder();
             auto engine = registerHelp(writeHelpFile());
             m_window = std::make_unique<HelpWindow>(engine.release(), pageUrl());
+            releaseWithApplication();
         } catch (...) {
             close();
             throw;
@@ -101,11 +113,6 @@ std::unique_ptr<QHelpEngine> HelpLauncher::registerHelp(const QString& qchPath) 
 
 HelpLauncher& launcher() {
     static HelpLauncher instance;
-    static const bool releasedWithApplication = [] {
-        qAddPostRoutine([] { launcher().close(); });
-        return true;
-    }();
-    (void)releasedWithApplication;
     return instance;
 }
 
