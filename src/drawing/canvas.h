@@ -15,15 +15,13 @@
 
 namespace drawing {
 
-struct PixelBytes;
-struct Raster;
-
 // The resolution at which font sizes in points become pixel heights.
 inline constexpr int PixelsPerInch = 96;
 
 class Canvas {
 public:
-    // The canvas draws into the caller's bitmap, which must outlive it.
+    // The canvas draws into the caller's bitmap, which must outlive it; a bitmap that is not
+    // 32-bit RGB is converted to it first, so every pixel is one 32-bit word.
     explicit Canvas(QImage& bitmap);
 
     void setBrushColor(QColor color) { m_brush = color; }
@@ -71,13 +69,11 @@ private:
         bool exact = false;  // every glyph pixel is wholly black and inside the mask
         std::vector<QPoint> glyphPixels;
     };
-    using TextKey = std::tuple<QString, int, int, int, QString>;
+    using TextKey = std::tuple<QString, int, QString>;
     static constexpr size_t MaxTextStamps = 1024;
 
+    // Covers columns left..right-1 and rows top..bottom-1, clipped to the bitmap.
     void fillBlock(int64_t left, int64_t top, int64_t right, int64_t bottom, QColor color);
-    // Draws with the pen's bytes into the raster when the caller has looked them up, else
-    // with the pen colour through QImage.
-    void plotPen(int64_t x, int64_t y, const PixelBytes* pen, const Raster* raster);
     const TextStamp& textStamp(const QString& text);
 
     QImage& m_bitmap;
