@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <initializer_list>
+#include <iterator>
 
 #include "help/help_launcher.h"
 #include "help/help_picture.h"
@@ -89,8 +91,7 @@ void TForm1::createControls()
     Image3->setToolTip(hint("Получение справки"));
     Button1->setToolTip(hint("Нажмите для вывода графов на экран"));
 
-    for (QWidget* handCursor : {static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(Image3),
-                                static_cast<QWidget*>(Button1)})
+    for (QWidget* handCursor : std::initializer_list<QWidget*>{SpeedButton6, Image3, Button1})
         handCursor->setCursor(Qt::PointingHandCursor);
 
     m_sourceCanvas = std::make_unique<drawing::Canvas>(Image1->bitmap());
@@ -121,40 +122,38 @@ void TForm1::placeControls()
 
 void TForm1::setTabOrderAndNames()
 {
+    // Screen readers name a control by its text, or by its hint when it has no text of its own
+    // (the count box holds the user's input, so its hint names it).
     const struct {
         QWidget* control;
-        const char* name;
+        const char* objectName;
+        QString accessibleName;
     } names[] = {
-        {sg, "sg"},         {sr, "sr"},         {Edit1, "Edit1"},   {Label1, "Label1"}, {SpeedButton6, "SpeedButton6"},
-        {Image1, "Image1"}, {Image2, "Image2"}, {Label2, "Label2"}, {Label3, "Label3"}, {CheckBox1, "CheckBox1"},
-        {Button1, "Button1"}, {Image3, "Image3"}, {OleContainer1, "OleContainer1"},
+        {sg, "sg", sg->toolTip()},
+        {sr, "sr", sr->toolTip()},
+        {Edit1, "Edit1", Edit1->toolTip()},
+        {Label1, "Label1", Label1->text()},
+        {SpeedButton6, "SpeedButton6", SpeedButton6->text()},
+        {Image1, "Image1", Image1->toolTip()},
+        {Image2, "Image2", Image2->toolTip()},
+        {Label2, "Label2", Label2->text()},
+        {Label3, "Label3", Label3->text()},
+        {CheckBox1, "CheckBox1", CheckBox1->caption()},
+        {Button1, "Button1", Button1->text()},
+        {Image3, "Image3", Image3->toolTip()},
+        {OleContainer1, "OleContainer1", QString::fromUtf8("Справка")},
     };
     for (const auto& entry : names) {
-        entry.control->setObjectName(QString::fromLatin1(entry.name));
-        // Screen readers name a control by its text, or by its hint when it has no text.
-        entry.control->setAccessibleName(entry.control->toolTip());
+        entry.control->setObjectName(QString::fromLatin1(entry.objectName));
+        entry.control->setAccessibleName(entry.accessibleName);
     }
-    Label1->setAccessibleName(Label1->text());
-    Label2->setAccessibleName(Label2->text());
-    Label3->setAccessibleName(Label3->text());
-    SpeedButton6->setAccessibleName(SpeedButton6->text());
-    CheckBox1->setAccessibleName(CheckBox1->caption());
-    Button1->setAccessibleName(Button1->text());
-    OleContainer1->setAccessibleName(QString::fromUtf8("Справка"));
 
-    for (QWidget* passive : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                             static_cast<QWidget*>(Label3), static_cast<QWidget*>(Image1),
-                             static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image3)})
+    for (QWidget* passive : std::initializer_list<QWidget*>{this, m_content, Label1, Label2, Label3, Image1,
+                                                            Image2, Image3})
         passive->setFocusPolicy(Qt::NoFocus);
-    setFocusPolicy(Qt::NoFocus);
-    m_content->setFocusPolicy(Qt::NoFocus);
-
-    // Tab order: sg, sr, Edit1, CheckBox1, Button1, OleContainer1.
-    QWidget::setTabOrder(sg, sr);
-    QWidget::setTabOrder(sr, Edit1);
-    QWidget::setTabOrder(Edit1, CheckBox1);
-    QWidget::setTabOrder(CheckBox1, Button1);
-    QWidget::setTabOrder(Button1, OleContainer1);
+    const std::initializer_list<QWidget*> tabOrder{sg, sr, Edit1, CheckBox1, Button1, OleContainer1};
+    for (auto it = tabOrder.begin(); std::next(it) != tabOrder.end(); ++it)
+        QWidget::setTabOrder(*it, *std::next(it));
 }
 
 void TForm1::applyWindowStyle()
