@@ -12,16 +12,14 @@
 
 namespace {
 
-[[noreturn]] void fail(const char* what, const std::string& text)
-{
+[[noreturn]] void fail(const char* what, const std::string& text) {
     std::fprintf(stderr, "fuzz_conversion: %s for a text of %zu bytes\n", what, text.size());
     std::abort();
 }
 
 // The decimal text must be the shortest form, so a check of its shape catches a writer that
 // pads, adds a plus sign or leading zeros even when the round trip would still hold.
-bool isPlainDecimal(const std::string& decimal)
-{
+bool isPlainDecimal(const std::string& decimal) {
     size_t pos = decimal.size() > 1 && decimal[0] == '-' ? 1 : 0;
     if (pos == decimal.size() || (decimal[pos] == '0' && decimal.size() > pos + 1)) {
         return false;
@@ -37,10 +35,9 @@ bool isPlainDecimal(const std::string& decimal)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     int32_t value = 0;
     try {

@@ -21,25 +21,22 @@ namespace {
 
 constexpr int GridSize = graph::MaxNodes + 1;
 constexpr const char* Untouched = "untouched";
-constexpr int32_t Marker = 0x5A5A5A5A; // what every matrix entry holds before the load
+constexpr int32_t Marker = 0x5A5A5A5A;  // what every matrix entry holds before the load
 
-[[noreturn]] void fail(const char* what)
-{
+[[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "fuzz_load: %s\n", what);
     std::abort();
 }
 
 class MemoryGrid : public graph::CellAccess {
 public:
-    MemoryGrid()
-    {
+    MemoryGrid() {
         for (auto& column : m_cells) {
             column.fill(Untouched);
         }
     }
     std::string cellText(int column, int row) const override { return m_cells.at(column).at(row); }
-    void setCellText(int column, int row, const std::string& text) override
-    {
+    void setCellText(int column, int row, const std::string& text) override {
         m_cells.at(column).at(row) = text;
     }
 
@@ -50,8 +47,7 @@ private:
 // One scratch folder per process, so parallel fuzzing jobs never share a file.
 class ScratchFolder {
 public:
-    ScratchFolder()
-    {
+    ScratchFolder() {
         char pattern[] = "/tmp/fuzz_load.XXXXXX";
         if (mkdtemp(pattern) == nullptr) {
             fail("mkdtemp failed");
@@ -59,8 +55,7 @@ public:
         m_dir = pattern;
         m_path = graph::exchangeFilePath(m_dir);
     }
-    ~ScratchFolder()
-    {
+    ~ScratchFolder() {
         ::unlink(m_path.c_str());
         ::rmdir(m_dir.c_str());
     }
@@ -72,14 +67,12 @@ private:
 };
 
 // A static object's destructor runs at exit, which is how libFuzzer ends a bounded run.
-const ScratchFolder& scratch()
-{
+const ScratchFolder& scratch() {
     static const ScratchFolder folder;
     return folder;
 }
 
-void writeFile(const std::string& path, const uint8_t* data, size_t size)
-{
+void writeFile(const std::string& path, const uint8_t* data, size_t size) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         fail("cannot create the exchange file");
@@ -95,22 +88,19 @@ void writeFile(const std::string& path, const uint8_t* data, size_t size)
     ::close(fd);
 }
 
-int32_t record(const uint8_t* bytes, size_t index)
-{
+int32_t record(const uint8_t* bytes, size_t index) {
     const uint8_t* r = bytes + 4 * index;
     return static_cast<int32_t>(uint32_t{r[0]} | uint32_t{r[1]} << 8 | uint32_t{r[2]} << 16 |
                                 uint32_t{r[3]} << 24);
 }
 
-std::string expectedText(int32_t value)
-{
+std::string expectedText(int32_t value) {
     return value == graph::NoEdge ? "-" : std::to_string(value);
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) {
         return 0;
     }

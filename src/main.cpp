@@ -4,8 +4,7 @@
 #include "platform/fonts.h"
 #include "ui/tform1.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::registerFontSubstitutes();
     ui::TForm1 window;

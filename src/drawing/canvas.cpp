@@ -11,16 +11,20 @@ namespace drawing {
 namespace {
 
 // The 32-bit word that an RGB32 bitmap holds for a colour.
-uint32_t pixelOf(QColor color) { return color.rgb() | 0xFF000000u; }
+uint32_t pixelOf(QColor color) {
+    return color.rgb() | 0xFF000000u;
+}
 
 // The pen's extent around a plotted point: a width of w covers w pixels starting
 // (w - 1) / 2 before the point, so a one-pixel pen covers exactly the point.
-int effectiveWidth(int penWidth) { return std::max(penWidth, 1); }
+int effectiveWidth(int penWidth) {
+    return std::max(penWidth, 1);
+}
 
 // The steps i in [0, steps) at which start + sign * i lies within [-margin, size + margin):
 // only those can touch the bitmap, so a line from far outside costs no more than one across it.
-std::pair<int64_t, int64_t> visibleSteps(int64_t start, int sign, int64_t size, int64_t steps, int64_t margin)
-{
+std::pair<int64_t, int64_t> visibleSteps(int64_t start, int sign, int64_t size, int64_t steps,
+                                         int64_t margin) {
     const int64_t first = sign > 0 ? -margin - start : start - size - margin + 1;
     const int64_t last = sign > 0 ? size + margin - start : start + margin + 1;
     return {std::max<int64_t>(first, 0), std::min(last, steps)};
@@ -33,21 +37,17 @@ struct Pixels {
         : base(reinterpret_cast<uint32_t*>(bitmap.bits())),
           stride(bitmap.bytesPerLine() / 4),
           width(bitmap.width()),
-          height(bitmap.height())
-    {
-    }
+          height(bitmap.height()) {}
 
     // Covers columns left..right-1 and rows top..bottom-1, clipped to the bitmap.
-    void fill(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t value) const
-    {
+    void fill(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t value) const {
         const int64_t x0 = std::max<int64_t>(left, 0), x1 = std::min(right, width);
         const int64_t y0 = std::max<int64_t>(top, 0), y1 = std::min(bottom, height);
         for (int64_t y = y0; y < y1 && x0 < x1; ++y)
             std::fill(base + y * stride + x0, base + y * stride + x1, value);
     }
 
-    void plot(int64_t x, int64_t y, uint32_t value) const
-    {
+    void plot(int64_t x, int64_t y, uint32_t value) const {
         if (x >= 0 && x < width && y >= 0 && y < height)
             base[y * stride + x] = value;
     }
@@ -58,23 +58,22 @@ struct Pixels {
     int64_t height;
 };
 
-} // namespace
+}  // namespace
 
-Canvas::Canvas(QImage& bitmap) : m_bitmap(bitmap)
-{
+Canvas::Canvas(QImage& bitmap) : m_bitmap(bitmap) {
     if (m_bitmap.format() != QImage::Format_RGB32)
         m_bitmap.convertTo(QImage::Format_RGB32);
 }
 
-void Canvas::setFontSize(int points)
-{
+void Canvas::setFontSize(int points) {
     m_fontPixelSize = static_cast<int>(std::lround(points * static_cast<double>(PixelsPerInch) / 72.0));
 }
 
-int Canvas::fontSize() const { return static_cast<int>(std::lround(m_fontPixelSize * 72.0 / PixelsPerInch)); }
+int Canvas::fontSize() const {
+    return static_cast<int>(std::lround(m_fontPixelSize * 72.0 / PixelsPerInch));
+}
 
-QFont Canvas::font() const
-{
+QFont Canvas::font() const {
     QFont font(m_fontName);
     font.setPixelSize(std::max(m_fontPixelSize, 1));
     // Without antialiasing every glyph pixel is either black or untouched, so pictures are
@@ -83,13 +82,11 @@ QFont Canvas::font() const
     return font;
 }
 
-void Canvas::fillBlock(int64_t left, int64_t top, int64_t right, int64_t bottom, QColor color)
-{
+void Canvas::fillBlock(int64_t left, int64_t top, int64_t right, int64_t bottom, QColor color) {
     Pixels(m_bitmap).fill(left, top, right, bottom, pixelOf(color));
 }
 
-void Canvas::rectangle(int left, int top, int right, int bottom)
-{
+void Canvas::rectangle(int left, int top, int right, int bottom) {
     const int64_t l = std::min(left, right), r = std::max(left, right);
     const int64_t t = std::min(top, bottom), b = std::max(top, bottom);
     const int ring = effectiveWidth(m_penWidth);
@@ -99,10 +96,11 @@ void Canvas::rectangle(int left, int top, int right, int bottom)
     fillBlock(l + ring, t + ring, r - ring, b - ring, m_brush);
 }
 
-void Canvas::moveTo(int x, int y) { m_penPos = QPoint(x, y); }
+void Canvas::moveTo(int x, int y) {
+    m_penPos = QPoint(x, y);
+}
 
-void Canvas::lineTo(int x, int y)
-{
+void Canvas::lineTo(int x, int y) {
     const int64_t x0 = m_penPos.x(), y0 = m_penPos.y();
     m_penPos = QPoint(x, y);
     const int64_t dx = x - x0, dy = y - y0;
@@ -133,7 +131,7 @@ void Canvas::lineTo(int x, int y)
             pixels.plot(px, py, pen);
         else
             pixels.fill(px - corner, py - corner, px - corner + width, py - corner + width, pen);
-        remainder += minor; // minor <= major, so one subtraction keeps it below major
+        remainder += minor;  // minor <= major, so one subtraction keeps it below major
         if (remainder >= major) {
             remainder -= major;
             ++quotient;
@@ -141,8 +139,7 @@ void Canvas::lineTo(int x, int y)
     }
 }
 
-const Canvas::TextStamp& Canvas::textStamp(const QString& text)
-{
+const Canvas::TextStamp& Canvas::textStamp(const QString& text) {
     TextKey key{m_fontName, m_fontPixelSize, text};
     if (const auto found = m_textStamps.find(key); found != m_textStamps.end())
         return found->second;
@@ -185,8 +182,7 @@ const Canvas::TextStamp& Canvas::textStamp(const QString& text)
     return m_textStamps.emplace(std::move(key), std::move(stamp)).first->second;
 }
 
-void Canvas::textOut(int x, int y, const QString& text)
-{
+void Canvas::textOut(int x, int y, const QString& text) {
     // Shaping and rasterising text through QPainter costs tens of microseconds a call, and a
     // picture draws the same few numbers over and over: each text is rendered once into a
     // mask of its glyph pixels, which is then stamped in black.
@@ -195,7 +191,7 @@ void Canvas::textOut(int x, int y, const QString& text)
     const int64_t bottom = static_cast<int64_t>(y) + stamp.height;
     fillBlock(x, y, right, bottom, m_brush);
     if (right <= 0 || bottom <= 0 || x >= m_bitmap.width() || y >= m_bitmap.height())
-        return; // wholly outside: QPainter's int coordinates need not see extreme values
+        return;  // wholly outside: QPainter's int coordinates need not see extreme values
     if (!stamp.exact || m_bitmap.devicePixelRatio() != 1.0) {
         QPainter painter(&m_bitmap);
         painter.setFont(font());
@@ -212,4 +208,4 @@ void Canvas::textOut(int x, int y, const QString& text)
     }
 }
 
-} // namespace drawing
+}  // namespace drawing

@@ -15,4 +15,4 @@ int32_t strToInt(const std::string& text);
 // The shortest decimal text of a value: "-" for negatives, no "+", no leading zeros.
 std::string intToStr(int32_t value);
 
-} // namespace graph
+}  // namespace graph

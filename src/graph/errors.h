@@ -17,8 +17,9 @@ public:
 // A failed file operation, with the error code that chose its message.
 class EInOutError : public errors::ProgramError {
 public:
-    EInOutError(int errorCode, const std::string& message) : errors::ProgramError(message), ErrorCode(errorCode) {}
+    EInOutError(int errorCode, const std::string& message)
+        : errors::ProgramError(message), ErrorCode(errorCode) {}
     int ErrorCode;
 };
 
-} // namespace graph
+}  // namespace graph

@@ -31,4 +31,4 @@ void saveMatrix(GraphState& state, CellAccess& grid, const std::string& path);
 // codes and texts are listed in io_errors.h.
 void loadMatrix(GraphState& state, CellAccess& grid, const std::string& path);
 
-} // namespace graph
+}  // namespace graph

@@ -13,4 +13,4 @@ namespace graph {
 // 0 or less only InTree[1] is set. The result-grid fill is the caller's next step.
 void growTree(GraphState& state);
 
-} // namespace graph
+}  // namespace graph

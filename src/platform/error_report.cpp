@@ -9,8 +9,7 @@
 
 namespace platform {
 
-QString applicationTitle(const QString& executablePath)
-{
+QString applicationTitle(const QString& executablePath) {
     // Both separators count, since the rule comes from a platform whose paths use "\".
     const qsizetype slash = std::max(executablePath.lastIndexOf(u'/'), executablePath.lastIndexOf(u'\\'));
     QString name = executablePath.mid(slash + 1);
@@ -22,15 +21,13 @@ QString applicationTitle(const QString& executablePath)
     return name.left(1) + name.mid(1).toLower();
 }
 
-QString reportText(const QString& message)
-{
+QString reportText(const QString& message) {
     if (!message.isEmpty() && message.back() > u'.')
         return message + u'.';
     return message;
 }
 
-void showErrorReport(QWidget* parent, const QString& message)
-{
+void showErrorReport(QWidget* parent, const QString& message) {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("errorReport"));
     box.setIcon(QMessageBox::Critical);
@@ -44,8 +41,7 @@ void showErrorReport(QWidget* parent, const QString& message)
     box.exec();
 }
 
-void guard(QWidget* parent, const std::function<void()>& handler)
-{
+void guard(QWidget* parent, const std::function<void()>& handler) {
     if (!handler)
         return;
     try {
@@ -61,4 +57,4 @@ void guard(QWidget* parent, const std::function<void()>& handler)
     }
 }
 
-} // namespace platform
+}  // namespace platform

@@ -23,4 +23,4 @@ void showErrorReport(QWidget* parent, const QString& message);
 // Runs a handler started by a user event; an exception it throws ends it and is reported once.
 void guard(QWidget* parent, const std::function<void()>& handler);
 
-} // namespace platform
+}  // namespace platform

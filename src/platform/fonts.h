@@ -7,10 +7,9 @@
 
 namespace platform {
 
-inline void registerFontSubstitutes()
-{
+inline void registerFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
 }
 
-} // namespace platform
+}  // namespace platform

@@ -9,13 +9,11 @@
 
 namespace platform {
 
-HelpHolder::HelpHolder(QWidget* parent) : QWidget(parent)
-{
+HelpHolder::HelpHolder(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void HelpHolder::focusInEvent(QFocusEvent* event)
-{
+void HelpHolder::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // The focus coming back with the window (after a dialog or another program) is no move
     // of the focus between the window's controls, so it opens nothing.
@@ -30,8 +28,7 @@ void HelpHolder::focusInEvent(QFocusEvent* event)
     activate();
 }
 
-void HelpHolder::keyPressEvent(QKeyEvent* event)
-{
+void HelpHolder::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         activate();
         return;
@@ -39,8 +36,7 @@ void HelpHolder::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void HelpHolder::mousePressEvent(QMouseEvent* event)
-{
+void HelpHolder::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (m_focusedByPress) {
         m_focusedByPress = false;
@@ -52,9 +48,8 @@ void HelpHolder::mousePressEvent(QMouseEvent* event)
         setFocus(Qt::MouseFocusReason);
 }
 
-void HelpHolder::activate()
-{
+void HelpHolder::activate() {
     guard(window(), m_onActivate);
 }
 
-} // namespace platform
+}  // namespace platform

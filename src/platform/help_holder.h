@@ -25,4 +25,4 @@ private:
     bool m_focusedByPress = false;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -17,15 +17,13 @@ namespace {
 constexpr int MaxTextLength = 255;
 constexpr int EditWidth = 246;
 
-QPushButton* makeButton(QDialog* dialog, const QString& text, const QString& name)
-{
+QPushButton* makeButton(QDialog* dialog, const QString& text, const QString& name) {
     auto* button = new QPushButton(text, dialog);
     button->setObjectName(name);
     return button;
 }
 
-void centreOnScreen(QDialog& dialog, QWidget* parent)
-{
+void centreOnScreen(QDialog& dialog, QWidget* parent) {
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -35,10 +33,9 @@ void centreOnScreen(QDialog& dialog, QWidget* parent)
     dialog.move(frame.topLeft());
 }
 
-} // namespace
+}  // namespace
 
-QString inputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText)
-{
+QString inputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText) {
     QDialog dialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     dialog.setObjectName(QStringLiteral("inputBox"));
@@ -82,4 +79,4 @@ QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
     return dialog.exec() == QDialog::Accepted ? edit->text() : defaultText;
 }
 
-} // namespace platform
+}  // namespace platform

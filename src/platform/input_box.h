@@ -12,4 +12,4 @@ namespace platform {
 // Returns the field's text on OK, the default text on Cancel, Esc or closing.
 QString inputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText);
 
-} // namespace platform
+}  // namespace platform

@@ -8,20 +8,17 @@
 namespace platform {
 
 PictureBox::PictureBox(QWidget* parent, QSize bitmapSize)
-    : QWidget(parent), m_bitmap(bitmapSize, QImage::Format_RGB32)
-{
+    : QWidget(parent), m_bitmap(bitmapSize, QImage::Format_RGB32) {
     m_bitmap.fill(Qt::white);
     setFixedSize(bitmapSize);
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
-{
+void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_bitmap);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event)
-{
+void PictureBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
     m_leftPressed = event->button() == Qt::LeftButton;
     const QPoint at = event->position().toPoint();
@@ -33,8 +30,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     });
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton || !m_leftPressed)
         return;
@@ -43,4 +39,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         guard(window(), m_onClick);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -17,8 +17,7 @@ public:
     const QImage& bitmap() const { return m_bitmap; }
 
     // Every press, whatever the button, with the position in bitmap pixels.
-    void setOnMouseDown(std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> handler)
-    {
+    void setOnMouseDown(std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> handler) {
         m_onMouseDown = std::move(handler);
     }
     // A left button pressed and released on the control.
@@ -36,4 +35,4 @@ private:
     bool m_leftPressed = false;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -3,16 +3,14 @@
 namespace platform {
 
 StepButton::StepButton(QObject* parent, const QString& name, const QRect& geometry, bool visible)
-    : QObject(parent), m_geometry(geometry), m_visible(visible)
-{
+    : QObject(parent), m_geometry(geometry), m_visible(visible) {
     setObjectName(name);
 }
 
-void StepButton::click()
-{
+void StepButton::click() {
     // No guard here: a failing step must also end the handler that ran it.
     if (m_onClick)
         m_onClick();
 }
 
-} // namespace platform
+}  // namespace platform

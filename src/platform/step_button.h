@@ -27,4 +27,4 @@ private:
     bool m_visible;
 };
 
-} // namespace platform
+}  // namespace platform

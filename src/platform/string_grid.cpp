@@ -12,8 +12,7 @@ namespace platform {
 
 namespace {
 
-void setUpHeader(QHeaderView* header, int sectionSize)
-{
+void setUpHeader(QHeaderView* header, int sectionSize) {
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsMovable(false);
     // A click on a fixed cell selects nothing in the framework's grid.
@@ -24,13 +23,12 @@ void setUpHeader(QHeaderView* header, int sectionSize)
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-} // namespace
+}  // namespace
 
 StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent),
       m_model(new StringGridModel(this, StoredColCount, StoredRowCount)),
-      m_delegate(new StringGridDelegate(this))
-{
+      m_delegate(new StringGridDelegate(this)) {
     setHorizontalHeader(new StringGridHeader(Qt::Horizontal, this));
     setVerticalHeader(new StringGridHeader(Qt::Vertical, this));
     setModel(m_model);
@@ -47,7 +45,7 @@ StringGrid::StringGrid(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setShowGrid(true);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone); // a long text is cut at the cell's edge, not shortened with "..."
+    setTextElideMode(Qt::ElideNone);  // a long text is cut at the cell's edge, not shortened with "..."
     setCornerButtonEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -62,18 +60,27 @@ StringGrid::StringGrid(QWidget* parent)
     setCurrentIndex(m_model->index(0, 0));
 }
 
-int StringGrid::colCount() const { return m_model->gridColumns(); }
+int StringGrid::colCount() const {
+    return m_model->gridColumns();
+}
 
-int StringGrid::rowCount() const { return m_model->gridRows(); }
+int StringGrid::rowCount() const {
+    return m_model->gridRows();
+}
 
-void StringGrid::setColCount(int count) { m_model->setGridColumns(count); }
+void StringGrid::setColCount(int count) {
+    m_model->setGridColumns(count);
+}
 
-void StringGrid::setRowCount(int count) { m_model->setGridRows(count); }
+void StringGrid::setRowCount(int count) {
+    m_model->setGridRows(count);
+}
 
-QString StringGrid::cells(int column, int row) const { return m_model->cell(column, row); }
+QString StringGrid::cells(int column, int row) const {
+    return m_model->cell(column, row);
+}
 
-void StringGrid::setCells(int column, int row, const QString& text)
-{
+void StringGrid::setCells(int column, int row, const QString& text) {
     // The steps write every cell of the grid, most of them with the text it already has.
     // Without an editor open such a write changes nothing anyone can see, so it costs nothing.
     if (!cellEditor() && m_model->cell(column, row) == text)
@@ -86,10 +93,11 @@ void StringGrid::setCells(int column, int row, const QString& text)
     m_model->setCell(column, row, text);
 }
 
-QWidget* StringGrid::cellEditor() const { return m_delegate->openEditor(); }
+QWidget* StringGrid::cellEditor() const {
+    return m_delegate->openEditor();
+}
 
-void StringGrid::commitEdit()
-{
+void StringGrid::commitEdit() {
     QWidget* editor = cellEditor();
     if (!editor)
         return;
@@ -97,8 +105,7 @@ void StringGrid::commitEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-void StringGrid::keyPressEvent(QKeyEvent* event)
-{
+void StringGrid::keyPressEvent(QKeyEvent* event) {
     // Keys sent to the grid itself while a cell is edited belong to the editor, as they do
     // when a person types; a key the editor leaves unhandled comes back here through its
     // parents, and then the grid handles it as usual.
@@ -112,22 +119,19 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
-bool StringGrid::eventFilter(QObject* watched, QEvent* event)
-{
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     // The viewport never has the focus: a key press reaching it comes up from the editor.
     if (watched == viewport() && event->type() == QEvent::KeyPress)
         m_keyFromEditor = event;
     return QTableView::eventFilter(watched, event);
 }
 
-bool StringGrid::focusNextPrevChild(bool next)
-{
+bool StringGrid::focusNextPrevChild(bool next) {
     // Tab leaves the grid for the window's next control instead of moving between cells.
     return QWidget::focusNextPrevChild(next);
 }
 
-void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
-{
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // Tab in the cell editor asks the view to edit the next cell; the framework's grid keeps
     // the text and moves the focus on to the next control of the window instead.
     const bool tabbed =
@@ -137,4 +141,4 @@ void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
         focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -57,4 +57,4 @@ private:
     const QEvent* m_keyFromEditor = nullptr;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -3,8 +3,7 @@
 namespace platform {
 
 QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                          const QModelIndex& index) const
-{
+                                          const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (editor)
         editor->setObjectName(QStringLiteral("cellEditor"));
@@ -12,12 +11,11 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     return editor;
 }
 
-void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
-{
+void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     // The view only hides a closed editor and deletes it later; it is no longer open.
     if (editor == m_editor)
         m_editor = nullptr;
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -23,4 +23,4 @@ private:
     mutable QPointer<QWidget> m_editor;
 };
 
-} // namespace platform
+}  // namespace platform

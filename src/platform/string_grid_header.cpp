@@ -6,12 +6,9 @@
 namespace platform {
 
 StringGridHeader::StringGridHeader(Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent)
-{
-}
+    : QHeaderView(orientation, parent) {}
 
-void StringGridHeader::paintEvent(QPaintEvent* event)
-{
+void StringGridHeader::paintEvent(QPaintEvent* event) {
     const int end = length() - offset();
     const QRect sections = orientation() == Qt::Horizontal ? QRect(0, 0, end, viewport()->height())
                                                            : QRect(0, 0, viewport()->width(), end);
@@ -26,4 +23,4 @@ void StringGridHeader::paintEvent(QPaintEvent* event)
     QHeaderView::paintEvent(&clipped);
 }
 
-} // namespace platform
+}  // namespace platform

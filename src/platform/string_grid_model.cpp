@@ -5,12 +5,9 @@
 namespace platform {
 
 StringGridModel::StringGridModel(QObject* parent, int columns, int rows)
-    : QAbstractTableModel(parent), m_columns(std::max(columns, 1)), m_rows(std::max(rows, 1))
-{
-}
+    : QAbstractTableModel(parent), m_columns(std::max(columns, 1)), m_rows(std::max(rows, 1)) {}
 
-void StringGridModel::setGridColumns(int count)
-{
+void StringGridModel::setGridColumns(int count) {
     // The framework never lets a grid lose its fixed column.
     count = std::max(count, 1);
     if (count > m_columns) {
@@ -24,8 +21,7 @@ void StringGridModel::setGridColumns(int count)
     }
 }
 
-void StringGridModel::setGridRows(int count)
-{
+void StringGridModel::setGridRows(int count) {
     count = std::max(count, 1);
     if (count > m_rows) {
         beginInsertRows(QModelIndex(), m_rows - 1, count - 2);
@@ -38,14 +34,12 @@ void StringGridModel::setGridRows(int count)
     }
 }
 
-QString StringGridModel::cell(int column, int row) const
-{
+QString StringGridModel::cell(int column, int row) const {
     const auto found = m_cells.find({column, row});
     return found == m_cells.end() ? QString() : found->second;
 }
 
-void StringGridModel::setCell(int column, int row, const QString& text)
-{
+void StringGridModel::setCell(int column, int row, const QString& text) {
     if (text.isEmpty())
         m_cells.erase({column, row});
     else
@@ -67,40 +61,34 @@ void StringGridModel::setCell(int column, int row, const QString& text)
     }
 }
 
-int StringGridModel::rowCount(const QModelIndex& parent) const
-{
+int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rows - 1;
 }
 
-int StringGridModel::columnCount(const QModelIndex& parent) const
-{
+int StringGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_columns - 1;
 }
 
-QVariant StringGridModel::data(const QModelIndex& index, int role) const
-{
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
     return cell(index.column() + 1, index.row() + 1);
 }
 
-bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
+bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
     setCell(index.column() + 1, index.row() + 1, value.toString());
     return true;
 }
 
-Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const
-{
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
 }
 
-QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     // Without this override the view would number the sections itself; a header shows only
     // what the program wrote into row 0 or column 0.
     if (role != Qt::DisplayRole)
@@ -108,4 +96,4 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
     return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -37,4 +37,4 @@ private:
     std::map<std::pair<int, int>, QString> m_cells;
 };
 
-} // namespace platform
+}  // namespace platform

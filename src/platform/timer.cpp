@@ -6,8 +6,7 @@
 
 namespace platform {
 
-Timer::Timer(QObject* parent, int intervalMs) : QObject(parent)
-{
+Timer::Timer(QObject* parent, int intervalMs) : QObject(parent) {
     m_timer.setInterval(intervalMs);
     m_timer.setSingleShot(false);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -19,8 +18,7 @@ Timer::Timer(QObject* parent, int intervalMs) : QObject(parent)
     });
 }
 
-void Timer::setEnabled(bool enabled)
-{
+void Timer::setEnabled(bool enabled) {
     if (!enabled) {
         m_timer.stop();
         return;
@@ -30,4 +28,4 @@ void Timer::setEnabled(bool enabled)
         m_timer.start();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -24,4 +24,4 @@ private:
     std::function<void()> m_onTimer;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -11,12 +11,10 @@ public:
     // Commits a cell being edited first, so the steps see what the user typed.
     explicit GridCells(platform::StringGrid& grid) : m_grid(grid) { m_grid.commitEdit(); }
 
-    std::string cellText(int column, int row) const override
-    {
+    std::string cellText(int column, int row) const override {
         return m_grid.cells(column, row).toStdString();
     }
-    void setCellText(int column, int row, const std::string& text) override
-    {
+    void setCellText(int column, int row, const std::string& text) override {
         m_grid.setCells(column, row, QString::fromStdString(text));
     }
 
@@ -24,4 +22,4 @@ private:
     platform::StringGrid& m_grid;
 };
 
-} // namespace ui
+}  // namespace ui

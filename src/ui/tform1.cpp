@@ -30,12 +30,13 @@ namespace {
 const QSize PictureSize{568, 285};
 const QColor Navy{0, 0, 128};
 
-QString hint(const char* text) { return QString::fromUtf8(text); }
+QString hint(const char* text) {
+    return QString::fromUtf8(text);
+}
 
-} // namespace
+}  // namespace
 
-TForm1::TForm1(QWidget* parent) : QScrollArea(parent), m_content(new QWidget(this))
-{
+TForm1::TForm1(QWidget* parent) : QScrollArea(parent), m_content(new QWidget(this)) {
     Form1 = this;
     m_exchangeDirectory = QCoreApplication::applicationDirPath();
     createControls();
@@ -46,14 +47,12 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), m_content(new QWidget(thi
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
+TForm1::~TForm1() {
     if (Form1 == this)
         Form1 = nullptr;
 }
 
-void TForm1::createControls()
-{
+void TForm1::createControls() {
     SpeedButton1 = new platform::StepButton(this, "SpeedButton1", {64, 539, 1, 2}, true);
     SpeedButton2 = new platform::StepButton(this, "SpeedButton2", {9, 539, 1, 2}, true);
     sg = new platform::StringGrid(m_content);
@@ -70,17 +69,18 @@ void TForm1::createControls()
     Label2 = new QLabel(QString::fromUtf8("Результат :"), m_content);
     Label3 = new QLabel(QString::fromUtf8("Дано :"), m_content);
     SpeedButton8 = new platform::StepButton(this, "SpeedButton8", {155, 283, 2, 2}, false);
-    CheckBox1 = new WrappingCheckBox(QString::fromUtf8("Произвольное расположение вершин графа на рисунке"), m_content);
+    CheckBox1 = new WrappingCheckBox(QString::fromUtf8("Произвольное расположение вершин графа на рисунке"),
+                                     m_content);
     Button1 = new QPushButton(QString::fromUtf8("Просчитать результат"), m_content);
     Timer2 = new platform::Timer(this, 100);
     Image3 = new help::HelpPicture(m_content);
     OleContainer1 = new platform::HelpHolder(m_content);
 
     SpeedButton6->setText(QStringLiteral("OK"));
-    SpeedButton6->setFocusPolicy(Qt::NoFocus); // a speed button never takes the focus
+    SpeedButton6->setFocusPolicy(Qt::NoFocus);  // a speed button never takes the focus
     SpeedButton6->setAutoRaise(false);
     CheckBox1->setChecked(true);
-    Button1->setAutoDefault(true); // Enter presses it while it has the focus; it is no default button
+    Button1->setAutoDefault(true);  // Enter presses it while it has the focus; it is no default button
     Button1->setDefault(false);
 
     sg->setToolTip(hint("Введите сюда занчения, обозначающие вес ребер графа"));
@@ -98,20 +98,18 @@ void TForm1::createControls()
     m_treeCanvas = std::make_unique<drawing::Canvas>(Image2->bitmap());
 }
 
-void TForm1::placeControls()
-{
+void TForm1::placeControls() {
     const struct {
         QWidget* control;
         QRect bounds;
     } places[] = {
-        {Label1, {9, 9, 67, 16}},     {Edit1, {118, 3, 103, 24}},    {SpeedButton6, {229, 3, 26, 26}},
-        {Label3, {9, 30, 38, 16}},    {sg, {7, 46, 259, 229}},       {Label2, {9, 274, 68, 16}},
-        {sr, {7, 293, 259, 229}},     {CheckBox1, {9, 530, 200, 64}}, {Image1, {274, 9, 568, 285}},
-        {Image2, {274, 297, 568, 285}}, {Image3, {859, 37, 75, 65}}, {Button1, {393, 594, 202, 47}},
+        {Label1, {9, 9, 67, 16}},          {Edit1, {118, 3, 103, 24}},     {SpeedButton6, {229, 3, 26, 26}},
+        {Label3, {9, 30, 38, 16}},         {sg, {7, 46, 259, 229}},        {Label2, {9, 274, 68, 16}},
+        {sr, {7, 293, 259, 229}},          {CheckBox1, {9, 530, 200, 64}}, {Image1, {274, 9, 568, 285}},
+        {Image2, {274, 297, 568, 285}},    {Image3, {859, 37, 75, 65}},    {Button1, {393, 594, 202, 47}},
         {OleContainer1, {202, 558, 9, 1}},
     };
-    for (const auto& place : places)
-        place.control->setGeometry(place.bounds);
+    for (const auto& place : places) place.control->setGeometry(place.bounds);
 
     m_content->setMinimumSize(ContentSize);
     setWidget(m_content);
@@ -120,8 +118,7 @@ void TForm1::placeControls()
     move(126, 80);
 }
 
-void TForm1::setTabOrderAndNames()
-{
+void TForm1::setTabOrderAndNames() {
     // Screen readers name a control by its text, or by its hint when it has no text of its own
     // (the count box holds the user's input, so its hint names it).
     const struct {
@@ -148,16 +145,15 @@ void TForm1::setTabOrderAndNames()
         entry.control->setAccessibleName(entry.accessibleName);
     }
 
-    for (QWidget* passive : std::initializer_list<QWidget*>{this, m_content, Label1, Label2, Label3, Image1,
-                                                            Image2, Image3})
+    for (QWidget* passive :
+         std::initializer_list<QWidget*>{this, m_content, Label1, Label2, Label3, Image1, Image2, Image3})
         passive->setFocusPolicy(Qt::NoFocus);
     const std::initializer_list<QWidget*> tabOrder{sg, sr, Edit1, CheckBox1, Button1, OleContainer1};
     for (auto it = tabOrder.begin(); std::next(it) != tabOrder.end(); ++it)
         QWidget::setTabOrder(*it, *std::next(it));
 }
 
-void TForm1::applyWindowStyle()
-{
+void TForm1::applyWindowStyle() {
     setWindowTitle(QString::fromUtf8("Поиск минимального остова.Алгоритм Краскала."));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
@@ -170,8 +166,7 @@ void TForm1::applyWindowStyle()
     m_content->setAutoFillBackground(true);
 }
 
-void TForm1::connectHandlers()
-{
+void TForm1::connectHandlers() {
     SpeedButton1->setOnClick([this] { SpeedButton1Click(); });
     SpeedButton2->setOnClick([this] { SpeedButton2Click(); });
     SpeedButton3->setOnClick([this] { SpeedButton3Click(); });
@@ -179,8 +174,10 @@ void TForm1::connectHandlers()
     SpeedButton5->setOnClick([this] { SpeedButton5Click(); });
     SpeedButton7->setOnClick([this] { SpeedButton7Click(); });
     SpeedButton8->setOnClick([this] { SpeedButton8Click(); });
-    connect(SpeedButton6, &QToolButton::clicked, this, [this] { platform::guard(this, [this] { SpeedButton6Click(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { platform::guard(this, [this] { Button1Click(); }); });
+    connect(SpeedButton6, &QToolButton::clicked, this,
+            [this] { platform::guard(this, [this] { SpeedButton6Click(); }); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { platform::guard(this, [this] { Button1Click(); }); });
     Timer2->setOnTimer([this] { Timer2Timer(); });
     Image1->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         Image1MouseDown(button, shift, x, y);
@@ -190,8 +187,7 @@ void TForm1::connectHandlers()
     OleContainer1->setOnActivate([] { help::launcher().open(); });
 }
 
-bool TForm1::event(QEvent* event)
-{
+bool TForm1::event(QEvent* event) {
     // The fill with "-" belongs to the first activation only, not to returns from dialogs.
     if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
         m_activatedOnce = true;
@@ -200,4 +196,4 @@ bool TForm1::event(QEvent* event)
     return QScrollArea::event(event);
 }
 
-} // namespace ui
+}  // namespace ui

@@ -21,7 +21,7 @@ class PictureBox;
 class StepButton;
 class StringGrid;
 class Timer;
-} // namespace platform
+}  // namespace platform
 
 namespace help {
 class HelpPicture;
@@ -112,4 +112,4 @@ private:
 // The program's one window, set as soon as the window starts being built.
 extern TForm1* Form1;
 
-} // namespace ui
+}  // namespace ui

@@ -11,35 +11,32 @@ namespace ui {
 
 namespace {
 
-std::string exchangeFile(const QString& directory)
-{
+std::string exchangeFile(const QString& directory) {
     return graph::exchangeFilePath(directory.toStdString());
 }
 
-} // namespace
+}  // namespace
 
-void TForm1::SpeedButton1Click()
-{
+void TForm1::SpeedButton1Click() {
     GridCells cells(*sg);
     graph::saveMatrix(m_state, cells, exchangeFile(m_exchangeDirectory));
 }
 
-void TForm1::SpeedButton2Click()
-{
+void TForm1::SpeedButton2Click() {
     GridCells cells(*sg);
     graph::loadMatrix(m_state, cells, exchangeFile(m_exchangeDirectory));
 }
 
-void TForm1::SpeedButton3Click()
-{
+void TForm1::SpeedButton3Click() {
     graph::growTree(m_state);
     SpeedButton4->click();
 }
 
-void TForm1::Button1Click() { Timer2->setEnabled(true); }
+void TForm1::Button1Click() {
+    Timer2->setEnabled(true);
+}
 
-void TForm1::Timer2Timer()
-{
+void TForm1::Timer2Timer() {
     try {
         SpeedButton1->click();
         SpeedButton2->click();
@@ -53,4 +50,4 @@ void TForm1::Timer2Timer()
     Timer2->setEnabled(false);
 }
 
-} // namespace ui
+}  // namespace ui

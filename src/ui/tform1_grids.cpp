@@ -12,14 +12,17 @@ namespace ui {
 
 namespace {
 
-QString decimal(int32_t value) { return QString::fromStdString(graph::intToStr(value)); }
+QString decimal(int32_t value) {
+    return QString::fromStdString(graph::intToStr(value));
+}
 
-int32_t integerOf(const QString& text) { return graph::strToInt(text.toStdString()); }
+int32_t integerOf(const QString& text) {
+    return graph::strToInt(text.toStdString());
+}
 
-} // namespace
+}  // namespace
 
-void TForm1::FormCreate()
-{
+void TForm1::FormCreate() {
     m_state.NodeCount = 4;
     Form1->resize(1024, 768);
     m_state.PlaceIndex = 1;
@@ -28,18 +31,17 @@ void TForm1::FormCreate()
     Edit1->setText(decimal(m_state.NodeCount));
 }
 
-void TForm1::FormActivate() { fillWeightCellsWithDash(); }
-
-void TForm1::fillWeightCellsWithDash()
-{
-    sg->commitEdit(); // an edit still open would otherwise write its text over the fill
-    for (int32_t c = 1; c <= m_state.NodeCount; ++c)
-        for (int32_t r = 1; r <= m_state.NodeCount; ++r)
-            sg->setCells(c, r, QStringLiteral("-"));
+void TForm1::FormActivate() {
+    fillWeightCellsWithDash();
 }
 
-void TForm1::SpeedButton6Click()
-{
+void TForm1::fillWeightCellsWithDash() {
+    sg->commitEdit();  // an edit still open would otherwise write its text over the fill
+    for (int32_t c = 1; c <= m_state.NodeCount; ++c)
+        for (int32_t r = 1; r <= m_state.NodeCount; ++r) sg->setCells(c, r, QStringLiteral("-"));
+}
+
+void TForm1::SpeedButton6Click() {
     int32_t count = integerOf(Edit1->text());
     if (count > graph::MaxNodes) {
         // The tables hold MaxNodes vertices: keep asking until the answer fits.
@@ -56,8 +58,7 @@ void TForm1::SpeedButton6Click()
     fillWeightCellsWithDash();
 }
 
-void TForm1::SpeedButton7Click()
-{
+void TForm1::SpeedButton7Click() {
     const int32_t n = m_state.NodeCount;
     for (int32_t k = 1; k <= n; ++k) {
         for (platform::StringGrid* grid : {sg, sr}) {
@@ -70,12 +71,10 @@ void TForm1::SpeedButton7Click()
         sr->setCells(k, 0, decimal(k));
     }
     for (int32_t i = 1; i <= graph::walkedCount(m_state); ++i)
-        for (int32_t j = 1; j <= graph::walkedCount(m_state); ++j)
-            m_state.TreeMatrix[i][j] = 0;
+        for (int32_t j = 1; j <= graph::walkedCount(m_state); ++j) m_state.TreeMatrix[i][j] = 0;
 }
 
-void TForm1::SpeedButton4Click()
-{
+void TForm1::SpeedButton4Click() {
     sr->commitEdit();
     const int32_t n = graph::walkedCount(m_state);
     for (int32_t i = 1; i <= n; ++i)
@@ -85,4 +84,4 @@ void TForm1::SpeedButton4Click()
         }
 }
 
-} // namespace ui
+}  // namespace ui

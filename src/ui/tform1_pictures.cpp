@@ -11,16 +11,16 @@
 
 namespace ui {
 
-void TForm1::SpeedButton8Click() { drawing::randomLayout(m_state, m_layout); }
+void TForm1::SpeedButton8Click() {
+    drawing::randomLayout(m_state, m_layout);
+}
 
-void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
-{
+void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     drawing::placeByPress(m_state, *m_sourceCanvas, x, y);
     Image1->update();
 }
 
-void TForm1::SpeedButton5Click()
-{
+void TForm1::SpeedButton5Click() {
     m_state.PlaceIndex = 1;
     if (CheckBox1->isChecked())
         SpeedButton8->click();
@@ -31,17 +31,17 @@ void TForm1::SpeedButton5Click()
     Image2->update();
 }
 
-void TForm1::Image2Click() { clearPictures(); }
+void TForm1::Image2Click() {
+    clearPictures();
+}
 
-void TForm1::clearPictures()
-{
+void TForm1::clearPictures() {
     drawing::clearPictures(*m_sourceCanvas, *m_treeCanvas);
     Image1->update();
     Image2->update();
 }
 
-void TForm1::Image3Click()
-{
+void TForm1::Image3Click() {
     // Focusing the holder opens the help; when it already has the focus, open it directly,
     // so every click on the picture brings the help up.
     if (Form1->OleContainer1->hasFocus())
@@ -50,4 +50,4 @@ void TForm1::Image3Click()
         Form1->OleContainer1->setFocus(Qt::OtherFocusReason);
 }
 
-} // namespace ui
+}  // namespace ui

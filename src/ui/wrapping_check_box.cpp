@@ -8,25 +8,20 @@
 namespace ui {
 
 WrappingCheckBox::WrappingCheckBox(const QString& caption, QWidget* parent)
-    : QCheckBox(caption, parent), m_caption(caption)
-{
-}
+    : QCheckBox(caption, parent), m_caption(caption) {}
 
-void WrappingCheckBox::resizeEvent(QResizeEvent* event)
-{
+void WrappingCheckBox::resizeEvent(QResizeEvent* event) {
     QCheckBox::resizeEvent(event);
     rewrap();
 }
 
-void WrappingCheckBox::changeEvent(QEvent* event)
-{
+void WrappingCheckBox::changeEvent(QEvent* event) {
     QCheckBox::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         rewrap();
 }
 
-void WrappingCheckBox::rewrap()
-{
+void WrappingCheckBox::rewrap() {
     QStyleOptionButton option;
     initStyleOption(&option);
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this) +
@@ -49,4 +44,4 @@ void WrappingCheckBox::rewrap()
     setText(lines.join(u'\n'));
 }
 
-} // namespace ui
+}  // namespace ui

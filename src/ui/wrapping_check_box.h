@@ -22,4 +22,4 @@ private:
     QString m_caption;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -23,34 +23,36 @@ struct TextCase {
     QString expected;
 };
 
-void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-std::string caseName(const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+std::string caseName(const ::testing::TestParamInfo<TextCase>& info) {
+    return info.param.name;
+}
 
 class ApplicationTitle : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(ApplicationTitle, ComesFromTheExecutableName)
-{
+TEST_P(ApplicationTitle, ComesFromTheExecutableName) {
     EXPECT_EQ(applicationTitle(GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ApplicationTitle,
-    ::testing::Values(TextCase{"AsBuilt", "/opt/app/bin/Project1", "Project1"},
-                      TextCase{"UpperCaseWithExtension", "PROJECT1.EXE", "Project1"},
-                      TextCase{"WindowsPath", "C:\\Program Files\\PROJECT1.EXE", "Project1"},
-                      TextCase{"FirstCharacterStaysLower", "/x/project1", "project1"},
-                      TextCase{"FirstCharacterNeverRaised", "ui_tests", "ui_tests"},
-                      TextCase{"CutAtTheFirstDot", "/x/My.App.exe", "My"},
-                      TextCase{"DotInTheDirectoryOnly", "/opt/v1.2/Tool", "Tool"},
-                      TextCase{"CyrillicLowered", "/x/ПРОЕКТ.exe", "Проект"},
-                      TextCase{"NothingBeforeTheDot", "/x/.hidden", ""}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Names, ApplicationTitle,
+                         ::testing::Values(TextCase{"AsBuilt", "/opt/app/bin/Project1", "Project1"},
+                                           TextCase{"UpperCaseWithExtension", "PROJECT1.EXE", "Project1"},
+                                           TextCase{"WindowsPath", "C:\\Program Files\\PROJECT1.EXE",
+                                                    "Project1"},
+                                           TextCase{"FirstCharacterStaysLower", "/x/project1", "project1"},
+                                           TextCase{"FirstCharacterNeverRaised", "ui_tests", "ui_tests"},
+                                           TextCase{"CutAtTheFirstDot", "/x/My.App.exe", "My"},
+                                           TextCase{"DotInTheDirectoryOnly", "/opt/v1.2/Tool", "Tool"},
+                                           TextCase{"CyrillicLowered", "/x/ПРОЕКТ.exe", "Проект"},
+                                           TextCase{"NothingBeforeTheDot", "/x/.hidden", ""}),
+                         caseName);
 
 class ReportText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(ReportText, AppendsAFullStopAfterCharactersSortingAfterTheDot)
-{
+TEST_P(ReportText, AppendsAFullStopAfterCharactersSortingAfterTheDot) {
     EXPECT_EQ(reportText(GetParam().input), GetParam().expected);
 }
 
@@ -62,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Digit", "I/O error 5", "I/O error 5."}, TextCase{"Cyrillic", "Ошибка", "Ошибка."},
         TextCase{"SlashSortsAfterDot", "a/", "a/."}, TextCase{"Apostrophe", "'x'", "'x'"},
         TextCase{"AlreadyAFullStop", "Done.", "Done."}, TextCase{"Exclamation", "Stop!", "Stop!"},
-        TextCase{"Parenthesis", "(x)", "(x)"}, TextCase{"Hyphen", "a-", "a-"},
-        TextCase{"Blank", "a ", "a "}, TextCase{"Empty", "", ""}),
+        TextCase{"Parenthesis", "(x)", "(x)"}, TextCase{"Hyphen", "a-", "a-"}, TextCase{"Blank", "a ", "a "},
+        TextCase{"Empty", "", ""}),
     caseName);
 
 namespace {
@@ -78,8 +80,7 @@ struct SeenBox {
 };
 
 // Records what the box shows, then closes it with its one button.
-std::function<void(QWidget*)> recordInto(QList<SeenBox>& seen)
-{
+std::function<void(QWidget*)> recordInto(QList<SeenBox>& seen) {
     return [&seen](QWidget* widget) {
         SeenBox box;
         box.objectName = widget->objectName();
@@ -88,18 +89,16 @@ std::function<void(QWidget*)> recordInto(QList<SeenBox>& seen)
         if (auto* message = qobject_cast<QMessageBox*>(widget)) {
             box.text = message->text();
             box.icon = message->icon();
-            for (QAbstractButton* button : message->buttons())
-                box.buttons << button->text();
+            for (QAbstractButton* button : message->buttons()) box.buttons << button->text();
         }
         seen << box;
         testsupport::acceptDialog(widget);
     };
 }
 
-} // namespace
+}  // namespace
 
-TEST(ErrorReport, IsAModalStopBoxWithOneOkButtonAndTheApplicationTitle)
-{
+TEST(ErrorReport, IsAModalStopBoxWithOneOkButtonAndTheApplicationTitle) {
     QList<SeenBox> seen;
     testsupport::ModalAnswerer answerer(recordInto(seen));
     platform::showErrorReport(nullptr, QStringLiteral("'x' is not a valid integer value"));
@@ -114,15 +113,13 @@ TEST(ErrorReport, IsAModalStopBoxWithOneOkButtonAndTheApplicationTitle)
     EXPECT_TRUE(seen[0].modal);
 }
 
-TEST(ErrorReport, EscapeClosesTheBox)
-{
+TEST(ErrorReport, EscapeClosesTheBox) {
     testsupport::ModalAnswerer answerer([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
     platform::showErrorReport(nullptr, QStringLiteral("x"));
     EXPECT_EQ(answerer.answered(), 1);
 }
 
-TEST(Guard, ReportsAStandardExceptionOnceWithItsUtf8Message)
-{
+TEST(Guard, ReportsAStandardExceptionOnceWithItsUtf8Message) {
     QList<SeenBox> seen;
     testsupport::ModalAnswerer answerer(recordInto(seen), 3);
     int after = 0;
@@ -136,8 +133,7 @@ TEST(Guard, ReportsAStandardExceptionOnceWithItsUtf8Message)
     EXPECT_EQ(seen[0].text, QStringLiteral("Файл не найден."));
 }
 
-TEST(Guard, ReportsAnyOtherThrownValueToo)
-{
+TEST(Guard, ReportsAnyOtherThrownValueToo) {
     QList<SeenBox> seen;
     testsupport::ModalAnswerer answerer(recordInto(seen), 3);
     EXPECT_NO_THROW(guard(nullptr, [] { throw 42; }));
@@ -147,8 +143,7 @@ TEST(Guard, ReportsAnyOtherThrownValueToo)
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
 }
 
-TEST(Guard, RunsAHandlerThatSucceedsWithoutAReport)
-{
+TEST(Guard, RunsAHandlerThatSucceedsWithoutAReport) {
     testsupport::ModalAnswerer answerer(testsupport::acceptDialog, 1);
     int runs = 0;
     guard(nullptr, [&] { ++runs; });
@@ -158,8 +153,7 @@ TEST(Guard, RunsAHandlerThatSucceedsWithoutAReport)
     EXPECT_EQ(answerer.answered(), 0);
 }
 
-TEST(Guard, KeepsTheEventLoopGoingAfterAFailureInAnEvent)
-{
+TEST(Guard, KeepsTheEventLoopGoingAfterAFailureInAnEvent) {
     QWidget window;
     testsupport::ModalAnswerer answerer(testsupport::acceptDialog, 3);
     QTimer::singleShot(0, &window, [&] { guard(&window, [] { throw std::logic_error("broken"); }); });

@@ -22,15 +22,13 @@ struct HolderWindow {
     HelpHolder* holder = new HelpHolder(&window);
     int activations = 0;
 
-    HolderWindow()
-    {
+    HolderWindow() {
         window.resize(300, 200);
         button->setGeometry(10, 10, 100, 30);
         holder->setGeometry(20, 60, 9, 1);
         holder->setOnActivate([this] { ++activations; });
     }
-    bool show()
-    {
+    bool show() {
         if (!platformtest::showActive(window))
             return false;
         button->setFocus();
@@ -38,16 +36,14 @@ struct HolderWindow {
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(HelpHolder, TakesTheFocusByTabAndByClick)
-{
+TEST(HelpHolder, TakesTheFocusByTabAndByClick) {
     HelpHolder holder;
     EXPECT_EQ(holder.focusPolicy(), Qt::StrongFocus);
 }
 
-TEST(HelpHolder, ActivatesWhenTabMovesTheFocusIn)
-{
+TEST(HelpHolder, ActivatesWhenTabMovesTheFocusIn) {
     HolderWindow w;
     ASSERT_TRUE(w.show());
     EXPECT_EQ(w.activations, 0);
@@ -56,8 +52,7 @@ TEST(HelpHolder, ActivatesWhenTabMovesTheFocusIn)
     EXPECT_EQ(w.activations, 1);
 }
 
-TEST(HelpHolder, ActivatesWhenTheProgramMovesTheFocusIn)
-{
+TEST(HelpHolder, ActivatesWhenTheProgramMovesTheFocusIn) {
     HolderWindow w;
     ASSERT_TRUE(w.show());
     w.holder->setFocus();
@@ -66,8 +61,7 @@ TEST(HelpHolder, ActivatesWhenTheProgramMovesTheFocusIn)
     EXPECT_EQ(w.activations, 1) << "no focus moved";
 }
 
-TEST(HelpHolder, AClickActivatesOnceAndAgainWhileFocused)
-{
+TEST(HelpHolder, AClickActivatesOnceAndAgainWhileFocused) {
     HolderWindow w;
     ASSERT_TRUE(w.show());
     QTest::mouseClick(w.holder, Qt::LeftButton, {}, QPoint(4, 0));
@@ -78,8 +72,7 @@ TEST(HelpHolder, AClickActivatesOnceAndAgainWhileFocused)
     EXPECT_EQ(w.activations, 2);
 }
 
-TEST(HelpHolder, EnterAndReturnActivateWhileFocused)
-{
+TEST(HelpHolder, EnterAndReturnActivateWhileFocused) {
     HolderWindow w;
     ASSERT_TRUE(w.show());
     w.holder->setFocus();
@@ -91,8 +84,7 @@ TEST(HelpHolder, EnterAndReturnActivateWhileFocused)
     EXPECT_EQ(w.activations, 3);
 }
 
-TEST(HelpHolder, AFailedActivationIsReportedOnceAndTheReturningFocusOpensNothing)
-{
+TEST(HelpHolder, AFailedActivationIsReportedOnceAndTheReturningFocusOpensNothing) {
     HolderWindow w;
     w.holder->setOnActivate([&] {
         ++w.activations;

@@ -15,10 +15,11 @@
 
 namespace {
 
-QLineEdit* editOf(QWidget* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("inputEdit")); }
+QLineEdit* editOf(QWidget* dialog) {
+    return dialog->findChild<QLineEdit*>(QStringLiteral("inputEdit"));
+}
 
-QPushButton* buttonOf(QWidget* dialog, const char* name)
-{
+QPushButton* buttonOf(QWidget* dialog, const char* name) {
     return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
@@ -30,14 +31,15 @@ struct AnswerCase {
     bool returnsTyped;
 };
 
-void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-} // namespace
+}  // namespace
 
 class InputBoxAnswer : public ::testing::TestWithParam<AnswerCase> {};
 
-TEST_P(InputBoxAnswer, ReturnsTheTypedTextOnOkAndTheDefaultOtherwise)
-{
+TEST_P(InputBoxAnswer, ReturnsTheTypedTextOnOkAndTheDefaultOtherwise) {
     testsupport::ModalAnswerer answerer([](QWidget* dialog) {
         QLineEdit* edit = editOf(dialog);
         if (!edit) {
@@ -47,14 +49,25 @@ TEST_P(InputBoxAnswer, ReturnsTheTypedTextOnOkAndTheDefaultOtherwise)
         // The default text is selected, so typing replaces it.
         QTest::keyClicks(edit, QStringLiteral("12"));
         switch (GetParam().answer) {
-        case Answer::OkButton: buttonOf(dialog, "okButton")->click(); break;
-        case Answer::EnterKey: QTest::keyClick(edit, Qt::Key_Return); break;
-        case Answer::CancelButton: buttonOf(dialog, "cancelButton")->click(); break;
-        case Answer::EscapeKey: QTest::keyClick(edit, Qt::Key_Escape); break;
-        case Answer::CloseWindow: dialog->close(); break;
+            case Answer::OkButton:
+                buttonOf(dialog, "okButton")->click();
+                break;
+            case Answer::EnterKey:
+                QTest::keyClick(edit, Qt::Key_Return);
+                break;
+            case Answer::CancelButton:
+                buttonOf(dialog, "cancelButton")->click();
+                break;
+            case Answer::EscapeKey:
+                QTest::keyClick(edit, Qt::Key_Escape);
+                break;
+            case Answer::CloseWindow:
+                dialog->close();
+                break;
         }
     });
-    const QString result = platform::inputBox(nullptr, QStringLiteral("Caption"), QString(), QStringLiteral("def"));
+    const QString result =
+        platform::inputBox(nullptr, QStringLiteral("Caption"), QString(), QStringLiteral("def"));
     EXPECT_EQ(answerer.answered(), 1);
     EXPECT_EQ(result, GetParam().returnsTyped ? QStringLiteral("12") : QStringLiteral("def"));
 }
@@ -67,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, InputBoxAnswer,
                                            AnswerCase{"CloseWindow", Answer::CloseWindow, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(InputBox, ShowsCaptionPromptAndTheDefaultTextSelected)
-{
+TEST(InputBox, ShowsCaptionPromptAndTheDefaultTextSelected) {
     struct Seen {
         QString title, prompt, text, selected;
         bool wordWrap = false, modal = false, okDefault = false, fixedSize = false, centred = false;
@@ -116,8 +128,7 @@ TEST(InputBox, ShowsCaptionPromptAndTheDefaultTextSelected)
     EXPECT_TRUE(seen.centred);
 }
 
-TEST(InputBox, TakesAtMost255Characters)
-{
+TEST(InputBox, TakesAtMost255Characters) {
     int maxLength = 0;
     testsupport::ModalAnswerer answerer([&](QWidget* dialog) {
         QLineEdit* edit = editOf(dialog);
@@ -132,8 +143,7 @@ TEST(InputBox, TakesAtMost255Characters)
     EXPECT_EQ(result, QString(255, u'7'));
 }
 
-TEST(InputBox, EmptyDefaultCancelledGivesTheEmptyText)
-{
+TEST(InputBox, EmptyDefaultCancelledGivesTheEmptyText) {
     testsupport::ModalAnswerer answerer([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     const QString result = platform::inputBox(nullptr, QStringLiteral("c"), QString(), QString());
     EXPECT_EQ(answerer.answered(), 1);

@@ -20,8 +20,7 @@ struct Press {
     bool operator==(const Press&) const = default;
 };
 
-void PrintTo(const Press& p, std::ostream* out)
-{
+void PrintTo(const Press& p, std::ostream* out) {
     *out << "button " << int(p.button) << ", modifiers " << int(p.modifiers) << " at (" << p.x << ", " << p.y
          << ')';
 }
@@ -32,21 +31,20 @@ struct PictureWindow {
     std::vector<Press> presses;
     int clicks = 0;
 
-    PictureWindow()
-    {
+    PictureWindow() {
         window.resize(600, 320);
         picture->move(7, 9);
-        picture->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
-            presses.push_back({button, modifiers, x, y});
-        });
+        picture->setOnMouseDown(
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
+                presses.push_back({button, modifiers, x, y});
+            });
         picture->setOnClick([this] { ++clicks; });
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(PictureBox, OwnsAWhiteBitmapOfItsFixedSize)
-{
+TEST(PictureBox, OwnsAWhiteBitmapOfItsFixedSize) {
     PictureBox picture(nullptr, QSize(568, 285));
     EXPECT_EQ(picture.bitmap().size(), QSize(568, 285));
     EXPECT_EQ(picture.bitmap().format(), QImage::Format_RGB32);
@@ -56,8 +54,7 @@ TEST(PictureBox, OwnsAWhiteBitmapOfItsFixedSize)
         EXPECT_EQ(picture.bitmap().pixel(at), qRgb(255, 255, 255));
 }
 
-TEST(PictureBox, ShowsTheBitmapUnscaledAtTheTopLeft)
-{
+TEST(PictureBox, ShowsTheBitmapUnscaledAtTheTopLeft) {
     PictureWindow w;
     QImage& bitmap = w.picture->bitmap();
     bitmap.setPixel(0, 0, qRgb(0, 0, 128));
@@ -80,12 +77,13 @@ struct PressCase {
     int clicks;
 };
 
-void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PressCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PictureBoxPress : public ::testing::TestWithParam<PressCase> {};
 
-TEST_P(PictureBoxPress, ReportsButtonModifiersAndBitmapPosition)
-{
+TEST_P(PictureBoxPress, ReportsButtonModifiersAndBitmapPosition) {
     PictureWindow w;
     ASSERT_TRUE(platformtest::showActive(w.window));
     const PressCase& c = GetParam();
@@ -105,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"MiddleWithCtrl", Qt::MiddleButton, Qt::ControlModifier, QPoint(3, 4), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PictureBox, AReleaseOutsideIsNoClick)
-{
+TEST(PictureBox, AReleaseOutsideIsNoClick) {
     PictureWindow w;
     ASSERT_TRUE(platformtest::showActive(w.window));
     QTest::mousePress(w.picture, Qt::LeftButton, {}, QPoint(50, 50));
@@ -118,15 +115,14 @@ TEST(PictureBox, AReleaseOutsideIsNoClick)
     EXPECT_EQ(w.clicks, 1);
 }
 
-TEST(PictureBox, FailuresOfPressAndClickAreReported)
-{
+TEST(PictureBox, FailuresOfPressAndClickAreReported) {
     PictureWindow w;
-    w.picture->setOnMouseDown([](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-        throw std::runtime_error("press failed");
-    });
+    w.picture->setOnMouseDown(
+        [](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { throw std::runtime_error("press failed"); });
     w.picture->setOnClick([] { throw std::runtime_error("click failed"); });
     ASSERT_TRUE(platformtest::showActive(w.window));
     testsupport::ModalAnswerer answerer(testsupport::acceptDialog, 4);
     QTest::mouseClick(w.picture, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(answerer.texts(), (QStringList{QStringLiteral("press failed."), QStringLiteral("click failed.")}));
+    EXPECT_EQ(answerer.texts(),
+              (QStringList{QStringLiteral("press failed."), QStringLiteral("click failed.")}));
 }

@@ -6,11 +6,10 @@
 
 namespace platformtest {
 
-inline bool showActive(QWidget& window)
-{
+inline bool showActive(QWidget& window) {
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
 
-} // namespace platformtest
+}  // namespace platformtest

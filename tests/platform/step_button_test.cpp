@@ -12,8 +12,7 @@ using platform::StepButton;
 
 static_assert(!std::is_base_of_v<QWidget, StepButton>, "a step button is nothing a user can reach");
 
-TEST(StepButton, KeepsItsNameLayoutAndVisibility)
-{
+TEST(StepButton, KeepsItsNameLayoutAndVisibility) {
     QObject owner;
     auto* button = new StepButton(&owner, QStringLiteral("SpeedButton8"), QRect(155, 283, 2, 2), false);
     EXPECT_EQ(button->parent(), &owner);
@@ -24,8 +23,7 @@ TEST(StepButton, KeepsItsNameLayoutAndVisibility)
     EXPECT_TRUE(shown.isVisible());
 }
 
-TEST(StepButton, ClickRunsTheHandlerAtOnceEveryTime)
-{
+TEST(StepButton, ClickRunsTheHandlerAtOnceEveryTime) {
     StepButton button(nullptr, QStringLiteral("SpeedButton3"), QRect(119, 539, 1, 11), true);
     int runs = 0;
     button.setOnClick([&] { ++runs; });
@@ -35,8 +33,7 @@ TEST(StepButton, ClickRunsTheHandlerAtOnceEveryTime)
     EXPECT_EQ(runs, 2);
 }
 
-TEST(StepButton, StepsNestAndExceptionsReachTheCaller)
-{
+TEST(StepButton, StepsNestAndExceptionsReachTheCaller) {
     StepButton inner(nullptr, QStringLiteral("SpeedButton4"), QRect(), false);
     StepButton outer(nullptr, QStringLiteral("SpeedButton3"), QRect(), true);
     std::vector<int> order;
@@ -62,8 +59,7 @@ TEST(StepButton, StepsNestAndExceptionsReachTheCaller)
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
-TEST(StepButton, ClickWithoutHandlerDoesNothing)
-{
+TEST(StepButton, ClickWithoutHandlerDoesNothing) {
     StepButton button(nullptr, QStringLiteral("SpeedButton5"), QRect(), true);
     EXPECT_NO_THROW(button.click());
 }

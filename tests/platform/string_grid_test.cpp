@@ -17,26 +17,22 @@ using platform::StringGrid;
 
 namespace {
 
-QString headerText(const StringGrid& grid, Qt::Orientation orientation, int section)
-{
+QString headerText(const StringGrid& grid, Qt::Orientation orientation, int section) {
     return grid.model()->headerData(section, orientation, Qt::DisplayRole).toString();
 }
 
-QString shownCell(const StringGrid& grid, int column, int row)
-{
+QString shownCell(const StringGrid& grid, int column, int row) {
     return grid.model()->index(row - 1, column - 1).data(Qt::DisplayRole).toString();
 }
 
 // A person's double click: press and release, then the second press and release.
-void doubleClick(QWidget* widget, QPoint at)
-{
+void doubleClick(QWidget* widget, QPoint at) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
-QString editorText(const StringGrid& grid)
-{
+QString editorText(const StringGrid& grid) {
     auto* edit = qobject_cast<QLineEdit*>(grid.cellEditor());
     return edit ? edit->text() : QStringLiteral("<no editor>");
 }
@@ -48,8 +44,7 @@ struct GridWindow {
     StringGrid* grid = new StringGrid(&window);
     QLineEdit* after = new QLineEdit(&window);
 
-    GridWindow()
-    {
+    GridWindow() {
         before->setObjectName(QStringLiteral("before"));
         after->setObjectName(QStringLiteral("after"));
         auto* layout = new QVBoxLayout(&window);
@@ -60,23 +55,20 @@ struct GridWindow {
         grid->setRowCount(5);
         grid->setFixedSize(259, 229);
     }
-    bool show()
-    {
+    bool show() {
         if (!platformtest::showActive(window))
             return false;
         grid->setFocus();
         return grid->hasFocus();
     }
-    QPoint cellCentre(int column, int row) const
-    {
+    QPoint cellCentre(int column, int row) const {
         return grid->visualRect(grid->model()->index(row - 1, column - 1)).center();
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(StringGridStore, StartsWithTheStoredSizeAndCurrentCellOneOne)
-{
+TEST(StringGridStore, StartsWithTheStoredSizeAndCurrentCellOneOne) {
     StringGrid grid;
     EXPECT_EQ(grid.colCount(), 9);
     EXPECT_EQ(grid.rowCount(), 9);
@@ -85,8 +77,7 @@ TEST(StringGridStore, StartsWithTheStoredSizeAndCurrentCellOneOne)
     EXPECT_EQ(grid.currentIndex(), grid.model()->index(0, 0));
 }
 
-TEST(StringGridStore, AddressesColumnFirst)
-{
+TEST(StringGridStore, AddressesColumnFirst) {
     StringGrid grid;
     grid.setCells(2, 1, QStringLiteral("c2r1"));
     EXPECT_EQ(grid.cells(2, 1), QStringLiteral("c2r1"));
@@ -95,8 +86,7 @@ TEST(StringGridStore, AddressesColumnFirst)
     EXPECT_EQ(grid.model()->index(0, 1).data().toString(), QStringLiteral("c2r1"));
 }
 
-TEST(StringGridStore, TextsSurviveAShrinkAndShowAgainOnGrowth)
-{
+TEST(StringGridStore, TextsSurviveAShrinkAndShowAgainOnGrowth) {
     StringGrid grid;
     grid.setColCount(6);
     grid.setRowCount(6);
@@ -120,8 +110,7 @@ TEST(StringGridStore, TextsSurviveAShrinkAndShowAgainOnGrowth)
     EXPECT_EQ(headerText(grid, Qt::Vertical, 4), QStringLiteral("5"));
 }
 
-TEST(StringGridStore, CountsBelowOneKeepTheFixedRowAndColumn)
-{
+TEST(StringGridStore, CountsBelowOneKeepTheFixedRowAndColumn) {
     StringGrid grid;
     grid.setColCount(0);
     grid.setRowCount(-3);
@@ -130,8 +119,7 @@ TEST(StringGridStore, CountsBelowOneKeepTheFixedRowAndColumn)
     EXPECT_EQ(grid.model()->columnCount(), 0);
 }
 
-TEST(StringGridHeaders, ShowRowZeroAndColumnZeroAndLeaveTheCornerEmpty)
-{
+TEST(StringGridHeaders, ShowRowZeroAndColumnZeroAndLeaveTheCornerEmpty) {
     StringGrid grid;
     grid.setColCount(4);
     grid.setRowCount(4);
@@ -155,15 +143,13 @@ TEST(StringGridHeaders, ShowRowZeroAndColumnZeroAndLeaveTheCornerEmpty)
     EXPECT_FALSE(grid.isCornerButtonEnabled());
 }
 
-TEST(StringGridHeaders, NeverNumberThemselves)
-{
+TEST(StringGridHeaders, NeverNumberThemselves) {
     StringGrid grid;
     EXPECT_EQ(headerText(grid, Qt::Horizontal, 0), QString());
     EXPECT_EQ(headerText(grid, Qt::Vertical, 2), QString());
 }
 
-TEST(StringGridLayout, ColumnsAndRowsHaveTheDefaultSizesAndCannotBeResizedOrMoved)
-{
+TEST(StringGridLayout, ColumnsAndRowsHaveTheDefaultSizesAndCannotBeResizedOrMoved) {
     StringGrid grid;
     for (QHeaderView* header : {grid.horizontalHeader(), grid.verticalHeader()}) {
         EXPECT_FALSE(header->sectionsMovable());
@@ -180,8 +166,7 @@ TEST(StringGridLayout, ColumnsAndRowsHaveTheDefaultSizesAndCannotBeResizedOrMove
     EXPECT_TRUE(grid.showGrid());
 }
 
-TEST(StringGridLayout, GridLinesFollowEveryCellOfTwentyThreeByTwenty)
-{
+TEST(StringGridLayout, GridLinesFollowEveryCellOfTwentyThreeByTwenty) {
     GridWindow w;
     ASSERT_TRUE(w.show());
     w.grid->clearSelection();
@@ -203,12 +188,13 @@ struct ScrollCase {
     bool scrolls;
 };
 
-void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ScrollCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StringGridScrollBars : public ::testing::TestWithParam<ScrollCase> {};
 
-TEST_P(StringGridScrollBars, AppearOnlyWhenTheCellsDoNotFit)
-{
+TEST_P(StringGridScrollBars, AppearOnlyWhenTheCellsDoNotFit) {
     GridWindow w;
     w.grid->setColCount(GetParam().count);
     w.grid->setRowCount(GetParam().count);
@@ -224,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StringGridScrollBars,
                                            ScrollCase{"ElevenByElevenScrolls", 11, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StringGridEditing, TypingReplacesTheCellText)
-{
+TEST(StringGridEditing, TypingReplacesTheCellText) {
     GridWindow w;
     w.grid->setCells(1, 1, QStringLiteral("-"));
     ASSERT_TRUE(w.show());
@@ -236,8 +221,7 @@ TEST(StringGridEditing, TypingReplacesTheCellText)
     EXPECT_EQ(w.grid->cellEditor(), nullptr);
 }
 
-TEST(StringGridEditing, TypingIntoTheFocusedEditorReplacesToo)
-{
+TEST(StringGridEditing, TypingIntoTheFocusedEditorReplacesToo) {
     GridWindow w;
     w.grid->setCells(2, 3, QStringLiteral("old"));
     ASSERT_TRUE(w.show());
@@ -250,8 +234,7 @@ TEST(StringGridEditing, TypingIntoTheFocusedEditorReplacesToo)
     EXPECT_EQ(w.grid->cells(2, 3), QStringLiteral("57"));
 }
 
-TEST(StringGridEditing, F2EditsTheExistingText)
-{
+TEST(StringGridEditing, F2EditsTheExistingText) {
     GridWindow w;
     w.grid->setCells(1, 1, QStringLiteral("12"));
     ASSERT_TRUE(w.show());
@@ -263,8 +246,7 @@ TEST(StringGridEditing, F2EditsTheExistingText)
     EXPECT_EQ(w.grid->cells(1, 1), QStringLiteral("123"));
 }
 
-TEST(StringGridEditing, DoubleClickEditsTheExistingText)
-{
+TEST(StringGridEditing, DoubleClickEditsTheExistingText) {
     GridWindow w;
     w.grid->setCells(3, 2, QStringLiteral("9"));
     ASSERT_TRUE(w.show());
@@ -273,8 +255,7 @@ TEST(StringGridEditing, DoubleClickEditsTheExistingText)
     EXPECT_EQ(w.grid->currentIndex(), w.grid->model()->index(1, 2));
 }
 
-TEST(StringGridEditing, CommitEditStoresTheEditInProgressAndOtherwiseDoesNothing)
-{
+TEST(StringGridEditing, CommitEditStoresTheEditInProgressAndOtherwiseDoesNothing) {
     GridWindow w;
     w.grid->setCells(1, 1, QStringLiteral("-"));
     ASSERT_TRUE(w.show());
@@ -288,8 +269,7 @@ TEST(StringGridEditing, CommitEditStoresTheEditInProgressAndOtherwiseDoesNothing
     EXPECT_TRUE(w.grid->hasFocus());
 }
 
-TEST(StringGridEditing, WritingTheEditedCellShowsTheNewTextInTheEditor)
-{
+TEST(StringGridEditing, WritingTheEditedCellShowsTheNewTextInTheEditor) {
     GridWindow w;
     ASSERT_TRUE(w.show());
     QTest::keyClicks(w.grid, QStringLiteral("8"));
@@ -299,8 +279,7 @@ TEST(StringGridEditing, WritingTheEditedCellShowsTheNewTextInTheEditor)
     EXPECT_EQ(w.grid->cells(1, 1), QStringLiteral("-"));
 }
 
-TEST(StringGridEditing, EscapeDropsTheEdit)
-{
+TEST(StringGridEditing, EscapeDropsTheEdit) {
     GridWindow w;
     w.grid->setCells(1, 1, QStringLiteral("-"));
     ASSERT_TRUE(w.show());
@@ -310,8 +289,7 @@ TEST(StringGridEditing, EscapeDropsTheEdit)
     EXPECT_EQ(w.grid->cells(1, 1), QStringLiteral("-"));
 }
 
-TEST(StringGridEditing, HeaderCellsCannotBeEdited)
-{
+TEST(StringGridEditing, HeaderCellsCannotBeEdited) {
     GridWindow w;
     w.grid->setCells(2, 0, QStringLiteral("2"));
     w.grid->setCells(0, 2, QStringLiteral("2"));
@@ -325,8 +303,7 @@ TEST(StringGridEditing, HeaderCellsCannotBeEdited)
     EXPECT_EQ(w.grid->cells(0, 2), QStringLiteral("2"));
 }
 
-TEST(StringGridSelection, ShiftClickSelectsARectangle)
-{
+TEST(StringGridSelection, ShiftClickSelectsARectangle) {
     GridWindow w;
     ASSERT_TRUE(w.show());
     QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, w.cellCentre(1, 1));
@@ -340,8 +317,7 @@ TEST(StringGridSelection, ShiftClickSelectsARectangle)
     EXPECT_EQ(w.grid->selectionMode(), QAbstractItemView::ContiguousSelection);
 }
 
-TEST(StringGridFocus, TabLeavesTheGridForTheNextControl)
-{
+TEST(StringGridFocus, TabLeavesTheGridForTheNextControl) {
     GridWindow w;
     ASSERT_TRUE(w.show());
     QTest::keyClick(w.grid, Qt::Key_Tab);
@@ -353,8 +329,7 @@ TEST(StringGridFocus, TabLeavesTheGridForTheNextControl)
     EXPECT_TRUE(w.before->hasFocus());
 }
 
-TEST(StringGridFocus, TabInTheEditorKeepsTheTextAndLeavesTheGrid)
-{
+TEST(StringGridFocus, TabInTheEditorKeepsTheTextAndLeavesTheGrid) {
     GridWindow w;
     ASSERT_TRUE(w.show());
     QTest::keyClicks(w.grid, QStringLiteral("6"));
@@ -367,8 +342,7 @@ TEST(StringGridFocus, TabInTheEditorKeepsTheTextAndLeavesTheGrid)
     EXPECT_EQ(w.grid->currentIndex(), w.grid->model()->index(0, 0));
 }
 
-TEST(StringGridAccessibility, CellsAndHeadersAreExposedByTheirTexts)
-{
+TEST(StringGridAccessibility, CellsAndHeadersAreExposedByTheirTexts) {
     GridWindow w;
     w.grid->setAccessibleName(QStringLiteral("weights"));
     w.grid->setCells(2, 0, QStringLiteral("2"));

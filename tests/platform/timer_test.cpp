@@ -15,15 +15,13 @@ using platform::Timer;
 
 // Timing margins are generous: the machine may be busy building while the tests run.
 
-TEST(Timer, StartsDisarmedWithItsInterval)
-{
+TEST(Timer, StartsDisarmedWithItsInterval) {
     Timer timer(nullptr, 100);
     EXPECT_FALSE(timer.enabled());
     EXPECT_EQ(timer.interval(), 100);
 }
 
-TEST(Timer, AnArmedTimerKeepsTickingUntilDisarmed)
-{
+TEST(Timer, AnArmedTimerKeepsTickingUntilDisarmed) {
     Timer timer(nullptr, 30);
     int ticks = 0;
     timer.setOnTimer([&] { ++ticks; });
@@ -37,8 +35,7 @@ TEST(Timer, AnArmedTimerKeepsTickingUntilDisarmed)
     EXPECT_EQ(ticks, seen);
 }
 
-TEST(Timer, ArmingAnArmedTimerKeepsTheDueTick)
-{
+TEST(Timer, ArmingAnArmedTimerKeepsTheDueTick) {
     // Re-armed every 40 ms, a timer that restarted its interval would never reach 300 ms.
     Timer timer(nullptr, 300);
     int ticks = 0;
@@ -54,8 +51,7 @@ TEST(Timer, ArmingAnArmedTimerKeepsTheDueTick)
     EXPECT_LT(clock.elapsed(), 3000);
 }
 
-TEST(Timer, DisarmingDropsThePendingTick)
-{
+TEST(Timer, DisarmingDropsThePendingTick) {
     Timer timer(nullptr, 50);
     int ticks = 0;
     timer.setOnTimer([&] { ++ticks; });
@@ -65,8 +61,7 @@ TEST(Timer, DisarmingDropsThePendingTick)
     EXPECT_EQ(ticks, 0);
 }
 
-TEST(Timer, AHandlerThatDisarmsRunsOncePerArming)
-{
+TEST(Timer, AHandlerThatDisarmsRunsOncePerArming) {
     Timer timer(nullptr, 20);
     int ticks = 0;
     timer.setOnTimer([&] {
@@ -83,8 +78,7 @@ TEST(Timer, AHandlerThatDisarmsRunsOncePerArming)
     EXPECT_EQ(ticks, 2);
 }
 
-TEST(Timer, AFailingTickIsReportedOnceAndTheLoopGoesOn)
-{
+TEST(Timer, AFailingTickIsReportedOnceAndTheLoopGoesOn) {
     QWidget window;
     auto* timer = new Timer(&window, 20);
     int ticks = 0;

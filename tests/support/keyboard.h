@@ -6,8 +6,7 @@
 
 namespace testsupport {
 
-inline void typeText(QWidget* widget, const QString& text)
-{
+inline void typeText(QWidget* widget, const QString& text) {
     for (const QChar ch : text) {
         if (ch.unicode() < 128 && ch.isPrint()) {
             QTest::keyClick(widget, ch.toLatin1());
@@ -18,4 +17,4 @@ inline void typeText(QWidget* widget, const QString& text)
     }
 }
 
-} // namespace testsupport
+}  // namespace testsupport

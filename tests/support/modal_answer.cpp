@@ -11,15 +11,15 @@
 namespace testsupport {
 
 ModalAnswerer::ModalAnswerer(std::function<void(QWidget*)> answer, int count)
-    : m_answer(std::move(answer)), m_remaining(count), m_token(std::make_shared<bool>(true))
-{
+    : m_answer(std::move(answer)), m_remaining(count), m_token(std::make_shared<bool>(true)) {
     poll();
 }
 
-ModalAnswerer::~ModalAnswerer() { *m_token = false; }
+ModalAnswerer::~ModalAnswerer() {
+    *m_token = false;
+}
 
-void ModalAnswerer::poll()
-{
+void ModalAnswerer::poll() {
     std::weak_ptr<bool> alive = m_token;
     QTimer::singleShot(10, [this, alive] {
         auto token = alive.lock();
@@ -40,8 +40,7 @@ void ModalAnswerer::poll()
     });
 }
 
-void acceptDialog(QWidget* dialog)
-{
+void acceptDialog(QWidget* dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         box->defaultButton() ? box->defaultButton()->click() : box->accept();
         return;
@@ -50,4 +49,4 @@ void acceptDialog(QWidget* dialog)
         d->accept();
 }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -34,4 +34,4 @@ private:
 // Closes a message box with its default button and records nothing else.
 void acceptDialog(QWidget* dialog);
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -21,17 +21,17 @@ const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Lime = qRgb(0, 255, 0);
 const QRgb White = qRgb(255, 255, 255);
 
-QRgb pixel(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
+QRgb pixel(const QImage& image, int x, int y) {
+    return image.pixel(x, y) | 0xFF000000;
+}
 
 // How many random layouts the window has drawn, read off its generator's position in the stream.
-int layoutsDrawn(const ui::TForm1& form, int vertices)
-{
+int layoutsDrawn(const ui::TForm1& form, int vertices) {
     drawing::LayoutGenerator fresh;
     for (int layouts = 0; layouts < 50; ++layouts) {
         if (fresh.LayoutSeed == form.layoutGenerator().LayoutSeed)
             return layouts;
-        for (int k = 0; k < 2 * vertices; ++k)
-            fresh.RandomBelow(470);
+        for (int k = 0; k < 2 * vertices; ++k) fresh.RandomBelow(470);
     }
     return -1;
 }
@@ -39,8 +39,7 @@ int layoutsDrawn(const ui::TForm1& form, int vertices)
 class ComputeTest : public FormFixture {
 protected:
     // Weights above the diagonal in their typed forms, one below it that the mirror replaces.
-    void typeExampleWeights()
-    {
+    void typeExampleWeights() {
         typeIntoCell(form->sg, 2, 1, "3");
         typeIntoCell(form->sg, 3, 1, "$A");
         typeIntoCell(form->sg, 4, 3, "007");
@@ -49,8 +48,7 @@ protected:
     }
 };
 
-TEST_F(ComputeTest, OnePressSavesLoadsGrowsAndDraws)
-{
+TEST_F(ComputeTest, OnePressSavesLoadsGrowsAndDraws) {
     typeExampleWeights();
     compute();
 
@@ -58,8 +56,8 @@ TEST_F(ComputeTest, OnePressSavesLoadsGrowsAndDraws)
                                                "200", "-", "7", "-"}));
     EXPECT_EQ(exchangeBytes(), records({D, 3, 10, 200, 3, D, D, D, 10, D, D, 7, 200, D, 7, D}));
     EXPECT_EQ(form->graphState().WeightMatrix[4][1], 200);
-    EXPECT_EQ(cells(form->sr, 4), QStringList({"-", "3", "10", "-", "3", "-", "-", "-", "10", "-", "-", "7", "-",
-                                               "-", "7", "-"}));
+    EXPECT_EQ(cells(form->sr, 4), QStringList({"-", "3", "10", "-", "3", "-", "-", "-", "10", "-", "-", "7",
+                                               "-", "-", "7", "-"}));
 
     // The first layout of a run puts the four squares here, in both pictures.
     const QPoint corners[] = {{0, 7}, {404, 46}, {128, 154}, {149, 37}};
@@ -77,14 +75,12 @@ TEST_F(ComputeTest, OnePressSavesLoadsGrowsAndDraws)
     EXPECT_FALSE(form->Timer2->enabled());
 }
 
-TEST_F(ComputeTest, ExchangeFileLivesBesideTheExecutableByDefault)
-{
+TEST_F(ComputeTest, ExchangeFileLivesBesideTheExecutableByDefault) {
     ui::TForm1 fresh;
     EXPECT_EQ(QDir(fresh.exchangeDirectory()), QDir(QCoreApplication::applicationDirPath()));
 }
 
-TEST_F(ComputeTest, BadCellIsReportedOnceAndStopsTheSequenceUntilCorrected)
-{
+TEST_F(ComputeTest, BadCellIsReportedOnceAndStopsTheSequenceUntilCorrected) {
     typeIntoCell(form->sg, 2, 1, "4");
     typeIntoCell(form->sg, 3, 1, "abc");
     {
@@ -109,8 +105,7 @@ TEST_F(ComputeTest, BadCellIsReportedOnceAndStopsTheSequenceUntilCorrected)
     EXPECT_EQ(layoutsDrawn(*form, 4), 1);
 }
 
-TEST_F(ComputeTest, FileFailureIsReportedOnceAndTheNextComputeWorksAgain)
-{
+TEST_F(ComputeTest, FileFailureIsReportedOnceAndTheNextComputeWorksAgain) {
     ASSERT_TRUE(QDir(folder()).mkdir("in.krs"));
     {
         ModalAnswerer answerer(testsupport::acceptDialog, 2);
@@ -124,8 +119,7 @@ TEST_F(ComputeTest, FileFailureIsReportedOnceAndTheNextComputeWorksAgain)
     EXPECT_EQ(exchangeBytes(), records({D, D, D, D, D, D, D, D, D, D, D, D, D, D, D, D}));
 }
 
-TEST_F(ComputeTest, PressesWithinOneIntervalRunOnce)
-{
+TEST_F(ComputeTest, PressesWithinOneIntervalRunOnce) {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -134,8 +128,7 @@ TEST_F(ComputeTest, PressesWithinOneIntervalRunOnce)
     EXPECT_FALSE(form->Timer2->enabled());
 }
 
-TEST_F(ComputeTest, PressDuringARunRunsOnceMore)
-{
+TEST_F(ComputeTest, PressDuringARunRunsOnceMore) {
     int runs = 0;
     form->SpeedButton5->setOnClick([&] {
         // The user presses the button while the sequence runs: the press waits in the queue.
@@ -143,11 +136,11 @@ TEST_F(ComputeTest, PressDuringARunRunsOnceMore)
             const QPointF centre = form->Button1->rect().center();
             const QPointF global = form->Button1->mapToGlobal(centre);
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QCoreApplication::postEvent(form->Button1, new QMouseEvent(type, centre, global, Qt::LeftButton,
-                                                                           type == QEvent::MouseButtonPress
-                                                                               ? Qt::LeftButton
-                                                                               : Qt::NoButton,
-                                                                           Qt::NoModifier));
+                QCoreApplication::postEvent(
+                    form->Button1,
+                    new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                    Qt::NoModifier));
         }
         form->SpeedButton5Click();
     });
@@ -158,8 +151,7 @@ TEST_F(ComputeTest, PressDuringARunRunsOnceMore)
     EXPECT_FALSE(form->Timer2->enabled());
 }
 
-TEST_F(ComputeTest, KeyboardPressesTheFocusedButton)
-{
+TEST_F(ComputeTest, KeyboardPressesTheFocusedButton) {
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         form->Button1->setFocus();
         const int before = layoutsDrawn(*form, 4);
@@ -168,15 +160,14 @@ TEST_F(ComputeTest, KeyboardPressesTheFocusedButton)
     }
 }
 
-TEST_F(ComputeTest, WeightStillBeingEditedCounts)
-{
+TEST_F(ComputeTest, WeightStillBeingEditedCounts) {
     form->sg->setFocus();
-    form->sg->setCurrentIndex(form->sg->model()->index(0, 1)); // cell (2, 1)
-    QTest::keyClicks(form->sg, "6"); // no Enter: the editor is still open
-    form->Button1->click();                      // a press that leaves the focus where it is
+    form->sg->setCurrentIndex(form->sg->model()->index(0, 1));  // cell (2, 1)
+    QTest::keyClicks(form->sg, "6");                            // no Enter: the editor is still open
+    form->Button1->click();                                     // a press that leaves the focus where it is
     EXPECT_TRUE(QTest::qWaitFor([this] { return !form->Timer2->enabled(); }, 2000));
     EXPECT_EQ(form->sg->cells(1, 2), "6");
     EXPECT_EQ(form->sr->cells(2, 1), "6");
 }
 
-} // namespace
+}  // namespace

@@ -22,15 +22,13 @@ namespace uitest {
 
 class FormFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
         restart();
     }
 
     // A new window, as at program start.
-    void restart()
-    {
+    void restart() {
         form.reset();
         form = std::make_unique<ui::TForm1>();
         form->setExchangeDirectory(m_folder.path());
@@ -47,15 +45,13 @@ protected:
     QString exchangeFile() const { return m_folder.filePath(QStringLiteral("in.krs")); }
     QString folder() const { return m_folder.path(); }
 
-    QByteArray exchangeBytes() const
-    {
+    QByteArray exchangeBytes() const {
         QFile file(exchangeFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // Selects the cell and types the text as a user would: typing replaces what it holds.
-    void typeIntoCell(platform::StringGrid* grid, int column, int row, const QString& text)
-    {
+    void typeIntoCell(platform::StringGrid* grid, int column, int row, const QString& text) {
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(row - 1, column - 1));
         testsupport::typeText(grid, text);
@@ -64,8 +60,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([grid] { return grid->cellEditor() == nullptr; }));
     }
 
-    void typeCount(const QString& text)
-    {
+    void typeCount(const QString& text) {
         form->Edit1->selectAll();
         QTest::keyClick(form->Edit1, Qt::Key_Backspace);
         testsupport::typeText(form->Edit1, text);
@@ -73,8 +68,7 @@ protected:
 
     // Presses the compute button with the mouse and waits until the sequence has run.
     // A report that opens on the way fails the test and is closed, so nothing hangs.
-    void compute()
-    {
+    void compute() {
         testsupport::ModalAnswerer unexpected(testsupport::acceptDialog, 5);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([this] { return !form->Timer2->enabled(); }, 3000));
@@ -82,12 +76,10 @@ protected:
         EXPECT_EQ(unexpected.answered(), 0) << unexpected.texts().join(" | ").toStdString();
     }
 
-    QStringList cells(platform::StringGrid* grid, int n) const
-    {
+    QStringList cells(platform::StringGrid* grid, int n) const {
         QStringList texts;
         for (int c = 1; c <= n; ++c)
-            for (int r = 1; r <= n; ++r)
-                texts << grid->cells(c, r);
+            for (int r = 1; r <= n; ++r) texts << grid->cells(c, r);
         return texts;
     }
 
@@ -98,15 +90,13 @@ private:
 };
 
 // The little-endian records of a list of values, as the exchange file holds them.
-inline QByteArray records(std::initializer_list<int32_t> values)
-{
+inline QByteArray records(std::initializer_list<int32_t> values) {
     QByteArray bytes;
     for (int32_t value : values) {
         const auto u = static_cast<uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.append(static_cast<char>((u >> shift) & 0xFF));
+        for (int shift = 0; shift < 32; shift += 8) bytes.append(static_cast<char>((u >> shift) & 0xFF));
     }
     return bytes;
 }
 
-} // namespace uitest
+}  // namespace uitest

@@ -3,9 +3,9 @@
 #include <QTemporaryFile>
 
 #include "form_fixture.h"
-#include "modal_answer.h"
 #include "help/help_launcher.h"
 #include "help/help_picture.h"
+#include "modal_answer.h"
 #include "platform/help_holder.h"
 
 namespace {
@@ -16,22 +16,19 @@ const QString PageTitle = QString::fromUtf8("Справка по работе с
 
 class HelpOpenTest : public FormFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FormFixture::SetUp();
         if (QWidget* window = help::launcher().window())
             window->close();
     }
 
-    bool helpShown() const
-    {
+    bool helpShown() const {
         QWidget* window = help::launcher().window();
         return window && window->isVisible() && window->windowTitle() == PageTitle;
     }
 };
 
-TEST_F(HelpOpenTest, ClickOnThePictureOrItsUncoveredStripOpensTheHelp)
-{
+TEST_F(HelpOpenTest, ClickOnThePictureOrItsUncoveredStripOpensTheHelp) {
     for (QPoint spot : {QPoint(30, 30), QPoint(73, 62)}) {
         SCOPED_TRACE(spot.x());
         form->sg->setFocus();
@@ -43,8 +40,7 @@ TEST_F(HelpOpenTest, ClickOnThePictureOrItsUncoveredStripOpensTheHelp)
     }
 }
 
-TEST_F(HelpOpenTest, EveryClickBringsTheHelpBack)
-{
+TEST_F(HelpOpenTest, EveryClickBringsTheHelpBack) {
     QTest::mouseClick(form->Image3, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return helpShown(); }, 5000));
     help::launcher().window()->close();
@@ -55,15 +51,13 @@ TEST_F(HelpOpenTest, EveryClickBringsTheHelpBack)
     EXPECT_TRUE(QTest::qWaitFor([this] { return helpShown(); }, 5000));
 }
 
-TEST_F(HelpOpenTest, TabFromTheComputeButtonOpensTheHelp)
-{
+TEST_F(HelpOpenTest, TabFromTheComputeButtonOpensTheHelp) {
     form->Button1->setFocus();
     QTest::keyClick(form->Button1, Qt::Key_Tab);
     EXPECT_TRUE(QTest::qWaitFor([this] { return helpShown(); }, 5000));
 }
 
-TEST_F(HelpOpenTest, ClosingTheHelpLeavesTheWindowWorking)
-{
+TEST_F(HelpOpenTest, ClosingTheHelpLeavesTheWindowWorking) {
     typeIntoCell(form->sg, 2, 1, "4");
     QTest::mouseClick(form->Image3, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return helpShown(); }, 5000));
@@ -73,8 +67,7 @@ TEST_F(HelpOpenTest, ClosingTheHelpLeavesTheWindowWorking)
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(HelpOpenTest, FailedOpeningIsReportedOnceAndTheWindowGoesOn)
-{
+TEST_F(HelpOpenTest, FailedOpeningIsReportedOnceAndTheWindowGoesOn) {
     help::launcher().close();
     // A temporary folder that cannot be made: TMPDIR names a plain file.
     QTemporaryFile notAFolder;
@@ -101,4 +94,4 @@ TEST_F(HelpOpenTest, FailedOpeningIsReportedOnceAndTheWindowGoesOn)
     EXPECT_TRUE(QTest::qWaitFor([this] { return helpShown(); }, 5000)) << "the next click opens the help";
 }
 
-} // namespace
+}  // namespace

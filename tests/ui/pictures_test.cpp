@@ -10,10 +10,11 @@ using uitest::FormFixture;
 const QRgb Blue = qRgb(0, 0, 255);
 const QRgb White = qRgb(255, 255, 255);
 
-QRgb pixel(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
+QRgb pixel(const QImage& image, int x, int y) {
+    return image.pixel(x, y) | 0xFF000000;
+}
 
-bool isWhite(const QImage& image)
-{
+bool isWhite(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (pixel(image, x, y) != White)
@@ -21,12 +22,10 @@ bool isWhite(const QImage& image)
     return true;
 }
 
-TEST_F(FormFixture, PressesPlaceTheVerticesThatAnUntickedBoxDraws)
-{
+TEST_F(FormFixture, PressesPlaceTheVerticesThatAnUntickedBoxDraws) {
     const QPoint presses[] = {{100, 50}, {300, 200}, {20, 240}, {500, 30}};
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::LeftButton};
-    for (int v = 0; v < 4; ++v)
-        QTest::mousePress(form->Image1, buttons[v], {}, presses[v]);
+    for (int v = 0; v < 4; ++v) QTest::mousePress(form->Image1, buttons[v], {}, presses[v]);
     const graph::GraphState& state = form->graphState();
     for (int v = 1; v <= 4; ++v) {
         EXPECT_EQ(state.VertexX[v], presses[v - 1].x());
@@ -46,8 +45,7 @@ TEST_F(FormFixture, PressesPlaceTheVerticesThatAnUntickedBoxDraws)
     EXPECT_EQ(pixel(form->Image1->bitmap(), 100, 50), Blue);
 }
 
-TEST_F(FormFixture, ClickOnTheTreePictureClearsBothAndNothingElse)
-{
+TEST_F(FormFixture, ClickOnTheTreePictureClearsBothAndNothingElse) {
     typeIntoCell(form->sg, 2, 1, "8");
     compute();
     ASSERT_FALSE(isWhite(form->Image1->bitmap()));
@@ -64,8 +62,7 @@ TEST_F(FormFixture, ClickOnTheTreePictureClearsBothAndNothingElse)
     EXPECT_FALSE(isWhite(form->Image2->bitmap())) << "the next compute draws again";
 }
 
-TEST_F(FormFixture, PicturesShowTheirBitmapsUnscaled)
-{
+TEST_F(FormFixture, PicturesShowTheirBitmapsUnscaled) {
     form->graphState().VertexX[1] = 0;
     QTest::mousePress(form->Image1, Qt::LeftButton, {}, {40, 30});
     const QImage shown = form->Image1->grab().toImage();
@@ -74,4 +71,4 @@ TEST_F(FormFixture, PicturesShowTheirBitmapsUnscaled)
     EXPECT_EQ(pixel(shown, 41, 31), White);
 }
 
-} // namespace
+}  // namespace

@@ -16,8 +16,7 @@ namespace {
 
 using uitest::FormFixture;
 
-bool allPixels(const QImage& image, QRgb colour)
-{
+bool allPixels(const QImage& image, QRgb colour) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
@@ -25,8 +24,7 @@ bool allPixels(const QImage& image, QRgb colour)
     return true;
 }
 
-TEST_F(FormFixture, StartsWithFourVerticesAndDashesInTheWeightGrid)
-{
+TEST_F(FormFixture, StartsWithFourVerticesAndDashesInTheWeightGrid) {
     const graph::GraphState& state = form->graphState();
     EXPECT_EQ(state.NodeCount, 4);
     EXPECT_EQ(state.PlaceIndex, 1);
@@ -59,8 +57,7 @@ TEST_F(FormFixture, StartsWithFourVerticesAndDashesInTheWeightGrid)
     EXPECT_EQ(form->sg->currentIndex().row(), 0);
 }
 
-TEST_F(FormFixture, WindowHasItsCaptionSizeAndNavyFont)
-{
+TEST_F(FormFixture, WindowHasItsCaptionSizeAndNavyFont) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Поиск минимального остова.Алгоритм Краскала."));
     EXPECT_EQ(form->font().pixelSize(), 13);
     EXPECT_EQ(QFontInfo(form->font()).family(), "Liberation Sans");
@@ -87,17 +84,23 @@ const ControlRow controlRows[] = {
     {"sg", {7, 46, 259, 229}, "", "Введите сюда занчения, обозначающие вес ребер графа", Qt::ArrowCursor},
     {"Label2", {9, 274, 68, 16}, "Результат :", "", Qt::ArrowCursor},
     {"sr", {7, 293, 259, 229}, "", "Вывод подграфа в виде матрицы", Qt::ArrowCursor},
-    {"CheckBox1", {9, 530, 200, 64}, "Произвольное расположение вершин графа на рисунке", "", Qt::ArrowCursor},
+    {"CheckBox1",
+     {9, 530, 200, 64},
+     "Произвольное расположение вершин графа на рисунке",
+     "",
+     Qt::ArrowCursor},
     {"Image1", {274, 9, 568, 285}, "", "Схема исходного графа", Qt::ArrowCursor},
     {"Image2", {274, 297, 568, 285}, "", "Схема полученного подграфа", Qt::ArrowCursor},
     {"Image3", {859, 37, 75, 65}, "", "Получение справки", Qt::PointingHandCursor},
-    {"Button1", {393, 594, 202, 47}, "Просчитать результат", "Нажмите для вывода графов на экран",
+    {"Button1",
+     {393, 594, 202, 47},
+     "Просчитать результат",
+     "Нажмите для вывода графов на экран",
      Qt::PointingHandCursor},
     {"OleContainer1", {202, 558, 9, 1}, "", "", Qt::ArrowCursor},
 };
 
-QString textOf(QWidget* widget)
-{
+QString textOf(QWidget* widget) {
     if (auto* box = qobject_cast<ui::WrappingCheckBox*>(widget))
         return box->caption();
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -109,8 +112,7 @@ QString textOf(QWidget* widget)
     return QString();
 }
 
-TEST_F(FormFixture, EveryControlHasItsPlaceTextHintAndCursor)
-{
+TEST_F(FormFixture, EveryControlHasItsPlaceTextHintAndCursor) {
     for (const ControlRow& row : controlRows) {
         SCOPED_TRACE(row.name);
         auto* control = form->findChild<QWidget*>(row.name);
@@ -129,8 +131,7 @@ TEST_F(FormFixture, EveryControlHasItsPlaceTextHintAndCursor)
     }
 }
 
-TEST_F(FormFixture, TabVisitsTheControlsInTheirOrderAndSkipsTheSpeedButton)
-{
+TEST_F(FormFixture, TabVisitsTheControlsInTheirOrderAndSkipsTheSpeedButton) {
     const QStringList expected = {"sr", "Edit1", "CheckBox1", "Button1"};
     form->sg->setFocus();
     QStringList visited;
@@ -142,8 +143,7 @@ TEST_F(FormFixture, TabVisitsTheControlsInTheirOrderAndSkipsTheSpeedButton)
     EXPECT_EQ(form->SpeedButton6->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(FormFixture, StepButtonsAreOutOfTheUsersReach)
-{
+TEST_F(FormFixture, StepButtonsAreOutOfTheUsersReach) {
     for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5",
                              "SpeedButton7", "SpeedButton8"}) {
         SCOPED_TRACE(name);
@@ -152,8 +152,7 @@ TEST_F(FormFixture, StepButtonsAreOutOfTheUsersReach)
     }
 }
 
-TEST_F(FormFixture, ScrollBarsShowOnlyWhenTheClientAreaIsSmallerThanTheContent)
-{
+TEST_F(FormFixture, ScrollBarsShowOnlyWhenTheClientAreaIsSmallerThanTheContent) {
     form->resize(1024, 768);
     QTest::qWait(20);
     EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
@@ -164,8 +163,7 @@ TEST_F(FormFixture, ScrollBarsShowOnlyWhenTheClientAreaIsSmallerThanTheContent)
     EXPECT_TRUE(form->verticalScrollBar()->isVisible());
 }
 
-TEST_F(FormFixture, ActivationFillsTheWeightGridOnlyTheFirstTime)
-{
+TEST_F(FormFixture, ActivationFillsTheWeightGridOnlyTheFirstTime) {
     typeIntoCell(form->sg, 2, 1, "5");
     ASSERT_EQ(form->sg->cells(2, 1), "5");
 
@@ -179,4 +177,4 @@ TEST_F(FormFixture, ActivationFillsTheWeightGridOnlyTheFirstTime)
     EXPECT_EQ(form->sg->cells(2, 1), "5");
 }
 
-} // namespace
+}  // namespace

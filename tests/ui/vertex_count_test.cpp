@@ -15,8 +15,7 @@ using testsupport::ModalAnswerer;
 using uitest::FormFixture;
 
 // Answers an input box by typing the text and pressing Enter, or by Esc for a null text.
-std::function<void(QWidget*)> answerInputBox(const char* text)
-{
+std::function<void(QWidget*)> answerInputBox(const char* text) {
     return [text](QWidget* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>();
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
@@ -35,7 +34,7 @@ std::function<void(QWidget*)> answerInputBox(const char* text)
 struct CountRow {
     const char* name;
     const char* typed;
-    int32_t count; // the count taken, or -99 when refused
+    int32_t count;  // the count taken, or -99 when refused
 };
 
 const CountRow countRows[] = {
@@ -52,8 +51,7 @@ const CountRow countRows[] = {
     {"cyrillic", "пять", -99},
 };
 
-TEST_F(FormFixture, CountBoxTakesIntegersAndRefusesEverythingElse)
-{
+TEST_F(FormFixture, CountBoxTakesIntegersAndRefusesEverythingElse) {
     for (const CountRow& row : countRows) {
         SCOPED_TRACE(row.name);
         restart();
@@ -62,8 +60,9 @@ TEST_F(FormFixture, CountBoxTakesIntegersAndRefusesEverythingElse)
         QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
         if (row.count == -99) {
             ASSERT_EQ(answerer.answered(), 1);
-            EXPECT_EQ(answerer.texts().value(0),
-                      QString::fromUtf8("'%1' is not a valid integer value.").arg(QString::fromUtf8(row.typed)));
+            EXPECT_EQ(
+                answerer.texts().value(0),
+                QString::fromUtf8("'%1' is not a valid integer value.").arg(QString::fromUtf8(row.typed)));
             EXPECT_EQ(form->graphState().NodeCount, 4);
             EXPECT_EQ(form->sg->colCount(), 5);
         } else {
@@ -77,8 +76,7 @@ TEST_F(FormFixture, CountBoxTakesIntegersAndRefusesEverythingElse)
     }
 }
 
-TEST_F(FormFixture, CountAboveTenAsksTheInputBoxUntilTheAnswerFits)
-{
+TEST_F(FormFixture, CountAboveTenAsksTheInputBoxUntilTheAnswerFits) {
     typeCount("11");
     std::vector<const char*> answers = {"12", " +3"};
     int asked = 0;
@@ -98,8 +96,7 @@ TEST_F(FormFixture, CountAboveTenAsksTheInputBoxUntilTheAnswerFits)
     EXPECT_EQ(form->sg->colCount(), 4);
 }
 
-TEST_F(FormFixture, CancelledInputBoxReportsAnEmptyTextAndChangesNothing)
-{
+TEST_F(FormFixture, CancelledInputBoxReportsAnEmptyTextAndChangesNothing) {
     typeIntoCell(form->sg, 1, 2, "7");
     typeCount("25");
     int step = 0;
@@ -114,8 +111,7 @@ TEST_F(FormFixture, CancelledInputBoxReportsAnEmptyTextAndChangesNothing)
     EXPECT_EQ(form->sg->colCount(), 5);
 }
 
-TEST_F(FormFixture, CountOfZeroOrLessIsTakenAndChangesNoGrid)
-{
+TEST_F(FormFixture, CountOfZeroOrLessIsTakenAndChangesNoGrid) {
     for (const char* typed : {"0", "-3"}) {
         SCOPED_TRACE(typed);
         typeIntoCell(form->sg, 2, 2, "9");
@@ -131,11 +127,9 @@ TEST_F(FormFixture, CountOfZeroOrLessIsTakenAndChangesNoGrid)
     }
 }
 
-TEST_F(FormFixture, ShrinkingAndGrowingKeepsTheResultCellsAndRenumbersHeaders)
-{
+TEST_F(FormFixture, ShrinkingAndGrowingKeepsTheResultCellsAndRenumbersHeaders) {
     for (int i = 1; i <= 4; ++i)
-        for (int j = 1; j <= 4; ++j)
-            form->sr->setCells(i, j, QString::number(i * 10 + j));
+        for (int j = 1; j <= 4; ++j) form->sr->setCells(i, j, QString::number(i * 10 + j));
     typeCount("2");
     QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
     EXPECT_EQ(form->sr->colCount(), 3);
@@ -147,8 +141,7 @@ TEST_F(FormFixture, ShrinkingAndGrowingKeepsTheResultCellsAndRenumbersHeaders)
     EXPECT_EQ(cells(form->sg, 4), QStringList(16, "-")) << "weight cells start afresh";
 }
 
-TEST_F(FormFixture, OkClearsTheTreeMatrixButNotThePositionsOrPictures)
-{
+TEST_F(FormFixture, OkClearsTheTreeMatrixButNotThePositionsOrPictures) {
     graph::GraphState& state = form->graphState();
     state.TreeMatrix[1][2] = state.TreeMatrix[2][1] = 5;
     state.VertexX[1] = 40;
@@ -161,8 +154,7 @@ TEST_F(FormFixture, OkClearsTheTreeMatrixButNotThePositionsOrPictures)
     EXPECT_EQ(state.PlaceIndex, 3);
 }
 
-TEST_F(FormFixture, ResultGridShowsDashForZeroAndTheDecimalTextOtherwise)
-{
+TEST_F(FormFixture, ResultGridShowsDashForZeroAndTheDecimalTextOtherwise) {
     graph::GraphState& state = form->graphState();
     state.TreeMatrix[1][2] = state.TreeMatrix[2][1] = -5;
     state.TreeMatrix[3][4] = state.TreeMatrix[4][3] = 42;
@@ -174,4 +166,4 @@ TEST_F(FormFixture, ResultGridShowsDashForZeroAndTheDecimalTextOtherwise)
     EXPECT_EQ(form->sr->cells(0, 0), "");
 }
 
-} // namespace
+}  // namespace
