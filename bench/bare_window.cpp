@@ -1,48 +1,65 @@
-#include "bare_window.h"
-
+// The yardstick of the start-up benchmark: a separate small program that links Qt Widgets only
+// and shows stock controls at the main window's places and sizes, in a scroll area of the same
+// content size, with the same caption and font, shown maximized as the program's window is:
+// two QTableWidgets of 4 x 4 "-" cells with numbered headers, a line edit, three labels, a tool
+// button, a check box, a push button, two white 568 x 285 pictures, the help badge read by
+// Qt's own image reader, and a tiny focusable widget.
+//
+//   bench_bare_window BADGE.jpg
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <QToolButton>
-
-namespace bench {
 
 namespace {
 
 constexpr int Nodes = 4;
 
-// A 4 x 4 table with numbered headers and "-" cells, what the real grids show at start.
-QTableView* table(QWidget* parent) {
-    auto* view = new QTableView(parent);
-    auto* model = new QStandardItemModel(Nodes, Nodes, view);
+QTableWidget* table(QWidget* parent) {
+    auto* view = new QTableWidget(Nodes, Nodes, parent);
     for (int k = 0; k < Nodes; ++k) {
-        model->setHorizontalHeaderItem(k, new QStandardItem(QString::number(k + 1)));
-        model->setVerticalHeaderItem(k, new QStandardItem(QString::number(k + 1)));
-        for (int j = 0; j < Nodes; ++j) model->setItem(j, k, new QStandardItem(QStringLiteral("-")));
+        view->setHorizontalHeaderItem(k, new QTableWidgetItem(QString::number(k + 1)));
+        view->setVerticalHeaderItem(k, new QTableWidgetItem(QString::number(k + 1)));
+        for (int j = 0; j < Nodes; ++j) view->setItem(j, k, new QTableWidgetItem(QStringLiteral("-")));
     }
-    view->setModel(model);
+    view->horizontalHeader()->setDefaultSectionSize(24);
+    view->verticalHeader()->setDefaultSectionSize(21);
+    view->horizontalHeader()->setFixedHeight(21);
+    view->verticalHeader()->setFixedWidth(24);
+    view->setFrameShape(QFrame::NoFrame);
     return view;
 }
 
-QLabel* picture(QWidget* parent, const QImage& image) {
+QLabel* picture(QWidget* parent, const QPixmap& pixmap) {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap::fromImage(image));
+    label->setPixmap(pixmap);
     return label;
 }
 
 }  // namespace
 
-BareWindow::BareWindow(const QByteArray& badgeJpeg, QWidget* parent) : QScrollArea(parent) {
-    auto* content = new QWidget(this);
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+
+    QScrollArea window;
+    auto* content = new QWidget(&window);
     QImage white(568, 285, QImage::Format_RGB32);
     white.fill(Qt::white);
+    const QPixmap blank = QPixmap::fromImage(white);
     auto* focusHolder = new QWidget(content);
     focusHolder->setFocusPolicy(Qt::StrongFocus);
+    auto* ok = new QToolButton(content);
+    ok->setText(QStringLiteral("OK"));
 
     const struct {
         QWidget* control;
@@ -50,25 +67,27 @@ BareWindow::BareWindow(const QByteArray& badgeJpeg, QWidget* parent) : QScrollAr
     } places[] = {
         {new QLabel(QString::fromUtf8("Узлов ----->"), content), {9, 9, 67, 16}},
         {new QLineEdit(QStringLiteral("4"), content), {118, 3, 103, 24}},
-        {new QToolButton(content), {229, 3, 26, 26}},
+        {ok, {229, 3, 26, 26}},
         {new QLabel(QString::fromUtf8("Дано :"), content), {9, 30, 38, 16}},
         {table(content), {7, 46, 259, 229}},
         {new QLabel(QString::fromUtf8("Результат :"), content), {9, 274, 68, 16}},
         {table(content), {7, 293, 259, 229}},
         {new QCheckBox(QString::fromUtf8("Произвольное расположение вершин графа на рисунке"), content),
          {9, 530, 200, 64}},
-        {picture(content, white), {274, 9, 568, 285}},
-        {picture(content, white), {274, 297, 568, 285}},
-        {picture(content, QImage::fromData(badgeJpeg, "JPG")), {859, 37, 75, 65}},
+        {picture(content, blank), {274, 9, 568, 285}},
+        {picture(content, blank), {274, 297, 568, 285}},
+        {picture(content, QPixmap(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString())),
+         {859, 37, 75, 65}},
         {new QPushButton(QString::fromUtf8("Просчитать результат"), content), {393, 594, 202, 47}},
         {focusHolder, {202, 558, 9, 1}},
     };
     for (const auto& place : places) place.control->setGeometry(place.bounds);
 
     content->setMinimumSize(934, 641);
-    setWidget(content);
-    setWidgetResizable(true);
-    setWindowTitle(QString::fromUtf8("Поиск минимального остова.Алгоритм Краскала."));
+    window.setWidget(content);
+    window.setWidgetResizable(true);
+    window.setWindowTitle(QString::fromUtf8("Поиск минимального остова.Алгоритм Краскала."));
+    window.resize(1024, 768);
+    window.showMaximized();
+    return application.exec();
 }
-
-}  // namespace bench
