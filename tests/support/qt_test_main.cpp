@@ -1,8 +1,10 @@
-// Test main: one QApplication on the offscreen platform for every test of the executable.
+// Test main: one QApplication on the offscreen platform for every test of the executable, and
+// a watchdog that fails a test whose modal dialog nobody answers.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "modal_watchdog.h"
 #include "platform/fonts.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +13,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     platform::registerFontSubstitutes();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::ModalWatchdog);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 // The count box and its OK button, the input box for counts above ten, the grid set-up and
 // the result-grid fill.
+#include <gtest/gtest-spi.h>
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -74,6 +76,21 @@ TEST_F(FormFixture, CountBoxTakesIntegersAndRefusesEverythingElse) {
         }
         EXPECT_EQ(form->Edit1->text(), QString::fromUtf8(row.typed)) << "the box keeps the text as typed";
     }
+}
+
+// The window of the running test, for the statement of EXPECT_NONFATAL_FAILURE, which takes no locals.
+ui::TForm1* watchedForm = nullptr;
+
+void pressOkWithNobodyAnswering() {
+    QTest::mouseClick(watchedForm->SpeedButton6, Qt::LeftButton);
+}
+
+TEST_F(FormFixture, ReportNobodyAnswersFailsTheTestWithItsTextInsteadOfHanging) {
+    typeCount("abc");
+    watchedForm = form.get();
+    EXPECT_NONFATAL_FAILURE(pressOkWithNobodyAnswering(), "text \"'abc' is not a valid integer value.\"");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the watchdog closed the report";
+    EXPECT_EQ(form->graphState().NodeCount, 4);
 }
 
 TEST_F(FormFixture, CountAboveTenAsksTheInputBoxUntilTheAnswerFits) {
