@@ -60,8 +60,8 @@ void HelpPicture::mouseReleaseEvent(QMouseEvent* event) {
         m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    if (click && m_onClick)
-        platform::guard(window(), m_onClick);
+    if (click)
+        platform::guard(window(), [this] { emit clicked(); });
 }
 
 }  // namespace help

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 namespace help {
 
@@ -16,10 +15,6 @@ public:
 
     explicit HelpPicture(QWidget* parent = nullptr);
 
-    // Runs on a left click anywhere in the area, through platform::guard(window(), ...),
-    // so a failure is reported once and the window goes on.
-    void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
-
     // The decoded badge; decodes it now if no paint has done so yet. Throws std::runtime_error
     // when the embedded picture cannot be decoded.
     const QImage& picture();
@@ -29,13 +24,17 @@ public:
 
     QSize sizeHint() const override { return {AreaWidth, AreaHeight}; }
 
+signals:
+    // A left click anywhere in the area; its slots run inside platform::guard(window(), ...),
+    // so a failure is reported once and the window goes on.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::function<void()> m_onClick;
     QImage m_picture;
     bool m_decodeFailed = false;
     bool m_pressed = false;

@@ -49,7 +49,7 @@ void HelpHolder::mousePressEvent(QMouseEvent* event) {
 }
 
 void HelpHolder::activate() {
-    guard(window(), m_onActivate);
+    guard(window(), [this] { emit activated(); });
 }
 
 }  // namespace platform

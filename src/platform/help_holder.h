@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 namespace platform {
 
@@ -11,8 +10,11 @@ class HelpHolder : public QWidget {
     Q_OBJECT
 public:
     explicit HelpHolder(QWidget* parent = nullptr);
-    // Runs through the event guard, so a failure to open is reported and the window goes on.
-    void setOnActivate(std::function<void()> handler) { m_onActivate = std::move(handler); }
+
+signals:
+    // Asks for the help; its slots run inside the event guard, so a failure to open is
+    // reported and the window goes on.
+    void activated();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -21,7 +23,6 @@ protected:
 
 private:
     void activate();
-    std::function<void()> m_onActivate;
     bool m_focusedByPress = false;
 };
 

@@ -24,10 +24,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     const Qt::MouseButton button = event->button();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    guard(window(), [&] {
-        if (m_onMouseDown)
-            m_onMouseDown(button, modifiers, at.x(), at.y());
-    });
+    guard(window(), [&] { emit mouseDown(button, modifiers, at.x(), at.y()); });
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -36,7 +33,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
         return;
     m_leftPressed = false;
     if (rect().contains(event->position().toPoint()))
-        guard(window(), m_onClick);
+        guard(window(), [this] { emit clicked(); });
 }
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 namespace platform {
 
@@ -16,12 +15,12 @@ public:
     QImage& bitmap() { return m_bitmap; }
     const QImage& bitmap() const { return m_bitmap; }
 
+signals:
+    // The slots of both run inside the event guard of the control's window.
     // Every press, whatever the button, with the position in bitmap pixels.
-    void setOnMouseDown(std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> handler) {
-        m_onMouseDown = std::move(handler);
-    }
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     // A left button pressed and released on the control.
-    void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,8 +29,6 @@ protected:
 
 private:
     QImage m_bitmap;
-    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> m_onMouseDown;
-    std::function<void()> m_onClick;
     bool m_leftPressed = false;
 };
 

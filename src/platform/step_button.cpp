@@ -9,8 +9,7 @@ StepButton::StepButton(QObject* parent, const QString& name, const QRect& geomet
 
 void StepButton::click() {
     // No guard here: a failing step must also end the handler that ran it.
-    if (m_onClick)
-        m_onClick();
+    emit clicked();
 }
 
 }  // namespace platform

@@ -10,12 +10,8 @@ Timer::Timer(QObject* parent, int intervalMs) : QObject(parent) {
     m_timer.setInterval(intervalMs);
     m_timer.setSingleShot(false);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        guard(qobject_cast<QWidget*>(this->parent()), [this] {
-            if (m_onTimer)
-                m_onTimer();
-        });
-    });
+    connect(&m_timer, &QTimer::timeout, this,
+            [this] { guard(qobject_cast<QWidget*>(this->parent()), [this] { emit timeout(); }); });
 }
 
 void Timer::setEnabled(bool enabled) {

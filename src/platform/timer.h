@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QTimer>
-#include <functional>
 
 namespace platform {
 
@@ -13,15 +12,16 @@ class Timer : public QObject {
 public:
     Timer(QObject* parent, int intervalMs);
 
-    // The tick handler; it runs through the event guard of the window given at construction.
-    void setOnTimer(std::function<void()> handler) { m_onTimer = std::move(handler); }
     void setEnabled(bool enabled);
     bool enabled() const { return m_timer.isActive(); }
     int interval() const { return m_timer.interval(); }
 
+signals:
+    // Each tick; its slots run inside the event guard of the window given at construction.
+    void timeout();
+
 private:
     QTimer m_timer;
-    std::function<void()> m_onTimer;
 };
 
 }  // namespace platform

@@ -167,24 +167,27 @@ void TForm1::applyWindowStyle() {
 }
 
 void TForm1::connectHandlers() {
-    SpeedButton1->setOnClick([this] { SpeedButton1Click(); });
-    SpeedButton2->setOnClick([this] { SpeedButton2Click(); });
-    SpeedButton3->setOnClick([this] { SpeedButton3Click(); });
-    SpeedButton4->setOnClick([this] { SpeedButton4Click(); });
-    SpeedButton5->setOnClick([this] { SpeedButton5Click(); });
-    SpeedButton7->setOnClick([this] { SpeedButton7Click(); });
-    SpeedButton8->setOnClick([this] { SpeedButton8Click(); });
+    // Step buttons are clicked by the handlers themselves: their slots run at once and their
+    // failures end the handler that clicked them, so these connections carry no guard.
+    using platform::StepButton;
+    connect(SpeedButton1, &StepButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(SpeedButton2, &StepButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(SpeedButton3, &StepButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(SpeedButton4, &StepButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(SpeedButton5, &StepButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(SpeedButton7, &StepButton::clicked, this, &TForm1::SpeedButton7Click);
+    connect(SpeedButton8, &StepButton::clicked, this, &TForm1::SpeedButton8Click);
+    // The user's events: the platform controls emit theirs inside the event guard; Qt's own
+    // buttons are guarded here.
     connect(SpeedButton6, &QToolButton::clicked, this,
             [this] { platform::guard(this, [this] { SpeedButton6Click(); }); });
     connect(Button1, &QPushButton::clicked, this,
             [this] { platform::guard(this, [this] { Button1Click(); }); });
-    Timer2->setOnTimer([this] { Timer2Timer(); });
-    Image1->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-        Image1MouseDown(button, shift, x, y);
-    });
-    Image2->setOnClick([this] { Image2Click(); });
-    Image3->setOnClick([this] { Image3Click(); });
-    OleContainer1->setOnActivate([] { help::launcher().open(); });
+    connect(Timer2, &platform::Timer::timeout, this, &TForm1::Timer2Timer);
+    connect(Image1, &platform::PictureBox::mouseDown, this, &TForm1::Image1MouseDown);
+    connect(Image2, &platform::PictureBox::clicked, this, &TForm1::Image2Click);
+    connect(Image3, &help::HelpPicture::clicked, this, &TForm1::Image3Click);
+    connect(OleContainer1, &platform::HelpHolder::activated, this, [] { help::launcher().open(); });
 }
 
 bool TForm1::event(QEvent* event) {

@@ -12,6 +12,7 @@
 #include "help/jpeg_decoder.h"
 #include "modal_answer.h"
 #include "platform/error_report.h"
+#include "reconnect.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct PictureWindow {
         window->setPalette(colours);
         window->setAutoFillBackground(true);
         picture->move(PicturePlace);
-        picture->setOnClick([this] { ++clicks; });
+        QObject::connect(picture, &help::HelpPicture::clicked, picture, [this] { ++clicks; });
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -116,14 +117,15 @@ TEST(HelpPicture, pressInsideAndReleaseOutsideIsNoClick) {
 // A failing handler is reported once through the event guard and does not escape the event.
 TEST(HelpPicture, failureOfTheHandlerIsReportedOnceAndTheWindowGoesOn) {
     PictureWindow shown;
-    shown.picture->setOnClick([] { throw std::runtime_error("Справка не открылась"); });
+    testsupport::reconnect(shown.picture, &help::HelpPicture::clicked,
+                           [] { throw std::runtime_error("Справка не открылась"); });
     testsupport::ModalAnswerer answerer(testsupport::acceptDialog, 2);
     QTest::mouseClick(shown.picture, Qt::LeftButton, Qt::NoModifier, {36, 28});
     ASSERT_EQ(answerer.answered(), 1);
     EXPECT_EQ(answerer.texts().value(0), platform::reportText(QStringLiteral("Справка не открылась")));
     EXPECT_TRUE(shown.window->isVisible());
 
-    shown.picture->setOnClick([&shown] { ++shown.clicks; });
+    testsupport::reconnect(shown.picture, &help::HelpPicture::clicked, [&shown] { ++shown.clicks; });
     QTest::mouseClick(shown.picture, Qt::LeftButton, Qt::NoModifier, {36, 28});
     EXPECT_EQ(shown.clicks, 1);
     EXPECT_EQ(answerer.answered(), 1);

@@ -9,6 +9,7 @@
 
 #include "modal_answer.h"
 #include "platform/help_holder.h"
+#include "reconnect.h"
 #include "shown_window.h"
 
 using platform::HelpHolder;
@@ -26,7 +27,7 @@ struct HolderWindow {
         window.resize(300, 200);
         button->setGeometry(10, 10, 100, 30);
         holder->setGeometry(20, 60, 9, 1);
-        holder->setOnActivate([this] { ++activations; });
+        QObject::connect(holder, &HelpHolder::activated, holder, [this] { ++activations; });
     }
     bool show() {
         if (!platformtest::showActive(window))
@@ -86,7 +87,7 @@ TEST(HelpHolder, EnterAndReturnActivateWhileFocused) {
 
 TEST(HelpHolder, AFailedActivationIsReportedOnceAndTheReturningFocusOpensNothing) {
     HolderWindow w;
-    w.holder->setOnActivate([&] {
+    testsupport::reconnect(w.holder, &HelpHolder::activated, [&] {
         ++w.activations;
         throw std::runtime_error("OLE error 80004005");
     });

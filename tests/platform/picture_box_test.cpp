@@ -7,6 +7,7 @@
 
 #include "modal_answer.h"
 #include "platform/picture_box.h"
+#include "reconnect.h"
 #include "shown_window.h"
 
 using platform::PictureBox;
@@ -34,11 +35,11 @@ struct PictureWindow {
     PictureWindow() {
         window.resize(600, 320);
         picture->move(7, 9);
-        picture->setOnMouseDown(
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
-                presses.push_back({button, modifiers, x, y});
-            });
-        picture->setOnClick([this] { ++clicks; });
+        QObject::connect(picture, &PictureBox::mouseDown, picture,
+                         [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
+                             presses.push_back({button, modifiers, x, y});
+                         });
+        QObject::connect(picture, &PictureBox::clicked, picture, [this] { ++clicks; });
     }
 };
 
@@ -117,9 +118,10 @@ TEST(PictureBox, AReleaseOutsideIsNoClick) {
 
 TEST(PictureBox, FailuresOfPressAndClickAreReported) {
     PictureWindow w;
-    w.picture->setOnMouseDown(
+    testsupport::reconnect(
+        w.picture, &PictureBox::mouseDown,
         [](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { throw std::runtime_error("press failed"); });
-    w.picture->setOnClick([] { throw std::runtime_error("click failed"); });
+    testsupport::reconnect(w.picture, &PictureBox::clicked, [] { throw std::runtime_error("click failed"); });
     ASSERT_TRUE(platformtest::showActive(w.window));
     testsupport::ModalAnswerer answerer(testsupport::acceptDialog, 4);
     QTest::mouseClick(w.picture, Qt::LeftButton, {}, QPoint(5, 5));

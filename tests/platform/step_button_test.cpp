@@ -26,7 +26,7 @@ TEST(StepButton, KeepsItsNameLayoutAndVisibility) {
 TEST(StepButton, ClickRunsTheHandlerAtOnceEveryTime) {
     StepButton button(nullptr, QStringLiteral("SpeedButton3"), QRect(119, 539, 1, 11), true);
     int runs = 0;
-    button.setOnClick([&] { ++runs; });
+    QObject::connect(&button, &StepButton::clicked, &button, [&] { ++runs; });
     button.click();
     EXPECT_EQ(runs, 1);
     button.click();
@@ -37,11 +37,11 @@ TEST(StepButton, StepsNestAndExceptionsReachTheCaller) {
     StepButton inner(nullptr, QStringLiteral("SpeedButton4"), QRect(), false);
     StepButton outer(nullptr, QStringLiteral("SpeedButton3"), QRect(), true);
     std::vector<int> order;
-    inner.setOnClick([&] {
+    QObject::connect(&inner, &StepButton::clicked, &inner, [&] {
         order.push_back(2);
         throw std::runtime_error("inner failed");
     });
-    outer.setOnClick([&] {
+    QObject::connect(&outer, &StepButton::clicked, &outer, [&] {
         order.push_back(1);
         inner.click();
         order.push_back(3);

@@ -24,7 +24,7 @@ TEST(Timer, StartsDisarmedWithItsInterval) {
 TEST(Timer, AnArmedTimerKeepsTickingUntilDisarmed) {
     Timer timer(nullptr, 30);
     int ticks = 0;
-    timer.setOnTimer([&] { ++ticks; });
+    QObject::connect(&timer, &Timer::timeout, &timer, [&] { ++ticks; });
     timer.setEnabled(true);
     EXPECT_TRUE(timer.enabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
@@ -39,7 +39,7 @@ TEST(Timer, ArmingAnArmedTimerKeepsTheDueTick) {
     // Re-armed every 40 ms, a timer that restarted its interval would never reach 300 ms.
     Timer timer(nullptr, 300);
     int ticks = 0;
-    timer.setOnTimer([&] { ++ticks; });
+    QObject::connect(&timer, &Timer::timeout, &timer, [&] { ++ticks; });
     timer.setEnabled(true);
     QElapsedTimer clock;
     clock.start();
@@ -54,7 +54,7 @@ TEST(Timer, ArmingAnArmedTimerKeepsTheDueTick) {
 TEST(Timer, DisarmingDropsThePendingTick) {
     Timer timer(nullptr, 50);
     int ticks = 0;
-    timer.setOnTimer([&] { ++ticks; });
+    QObject::connect(&timer, &Timer::timeout, &timer, [&] { ++ticks; });
     timer.setEnabled(true);
     timer.setEnabled(false);
     QTest::qWait(300);
@@ -64,7 +64,7 @@ TEST(Timer, DisarmingDropsThePendingTick) {
 TEST(Timer, AHandlerThatDisarmsRunsOncePerArming) {
     Timer timer(nullptr, 20);
     int ticks = 0;
-    timer.setOnTimer([&] {
+    QObject::connect(&timer, &Timer::timeout, &timer, [&] {
         ++ticks;
         timer.setEnabled(false);
     });
@@ -82,7 +82,7 @@ TEST(Timer, AFailingTickIsReportedOnceAndTheLoopGoesOn) {
     QWidget window;
     auto* timer = new Timer(&window, 20);
     int ticks = 0;
-    timer->setOnTimer([&] {
+    QObject::connect(timer, &Timer::timeout, timer, [&] {
         ++ticks;
         timer->setEnabled(false);
         throw std::runtime_error("tick failed");

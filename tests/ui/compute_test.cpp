@@ -9,6 +9,7 @@
 #include "modal_answer.h"
 #include "platform/picture_box.h"
 #include "platform/step_button.h"
+#include "reconnect.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(ComputeTest, PressesWithinOneIntervalRunOnce) {
 
 TEST_F(ComputeTest, PressDuringARunRunsOnceMore) {
     int runs = 0;
-    form->SpeedButton5->setOnClick([&] {
+    testsupport::reconnect(form->SpeedButton5, &platform::StepButton::clicked, [&] {
         // The user presses the button while the sequence runs: the press waits in the queue.
         if (runs++ == 0) {
             const QPointF centre = form->Button1->rect().center();

@@ -18,6 +18,7 @@
 #include "platform/picture_box.h"
 #include "platform/step_button.h"
 #include "qt_printers.h"
+#include "reconnect.h"
 
 namespace {
 
@@ -108,14 +109,15 @@ public:
     // The sequence with the real save step, then something that happens to the file before
     // the load step runs, as another program might do.
     void betweenSaveAndLoad(std::function<void()> act) {
-        form->SpeedButton1->setOnClick([this, act] {
+        testsupport::reconnect(form->SpeedButton1, &platform::StepButton::clicked, [this, act] {
             form->SpeedButton1Click();
             act();
         });
     }
 
     void restoreSaveStep() {
-        form->SpeedButton1->setOnClick([this] { form->SpeedButton1Click(); });
+        testsupport::reconnect(form->SpeedButton1, &platform::StepButton::clicked,
+                               [this] { form->SpeedButton1Click(); });
     }
 
     DescriptorLimit limit;
