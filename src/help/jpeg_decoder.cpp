@@ -37,36 +37,11 @@ extern "C" void emitMessage(j_common_ptr cinfo, int level) {
 
 extern "C" void outputMessage(j_common_ptr) {}
 
-// A source manager over memory written against the 6b interface (jpeg_mem_src came later).
-extern "C" void initSource(j_decompress_ptr) {}
-
-extern "C" boolean fillInputBuffer(j_decompress_ptr cinfo) {
-    // Past the end of the data: the stream is truncated.
+// Past the end of the data the stream is truncated. libjpeg's memory source would warn and patch
+// in an end marker; ending here keeps the complaint naming the truncated input.
+extern "C" boolean inputEnded(j_decompress_ptr cinfo) {
     ERREXIT(cinfo, JERR_INPUT_EOF);
     return FALSE;
-}
-
-extern "C" void skipInputData(j_decompress_ptr cinfo, long count) {
-    jpeg_source_mgr* source = cinfo->src;
-    if (count <= 0)
-        return;
-    if (static_cast<size_t>(count) > source->bytes_in_buffer)
-        ERREXIT(cinfo, JERR_INPUT_EOF);
-    source->next_input_byte += count;
-    source->bytes_in_buffer -= static_cast<size_t>(count);
-}
-
-extern "C" void termSource(j_decompress_ptr) {}
-
-void attachMemorySource(jpeg_decompress_struct& cinfo, jpeg_source_mgr& source, const QByteArray& data) {
-    source.next_input_byte = reinterpret_cast<const JOCTET*>(data.constData());
-    source.bytes_in_buffer = static_cast<size_t>(data.size());
-    source.init_source = initSource;
-    source.fill_input_buffer = fillInputBuffer;
-    source.skip_input_data = skipInputData;
-    source.resync_to_restart = jpeg_resync_to_restart;
-    source.term_source = termSource;
-    cinfo.src = &source;
 }
 
 void installErrorManager(jpeg_decompress_struct& cinfo, ErrorManager& manager) {
@@ -82,37 +57,9 @@ void installErrorManager(jpeg_decompress_struct& cinfo, ErrorManager& manager) {
                              libjpegMessage + ")");
 }
 
-// Everything between setjmp and a possible longjmp lives in plain C structures or in the
-// caller's objects, which stay valid; the C++ work (throwing) happens after the jump returns.
-bool readHeader(const QByteArray& data, JpegInfo& info, ErrorManager& manager) {
-    jpeg_decompress_struct cinfo;
-    jpeg_source_mgr source;
-    installErrorManager(cinfo, manager);
-    if (setjmp(manager.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    attachMemorySource(cinfo, source, data);
-    jpeg_read_header(&cinfo, TRUE);
-    info = JpegInfo{static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height),
-                    cinfo.num_components, cinfo.progressive_mode != FALSE};
-    jpeg_destroy_decompress(&cinfo);
-    return true;
-}
-
-// Decodes into `image`, which the caller has made with the header's size and format.
-bool readPixels(const QByteArray& data, QImage& image, ErrorManager& manager) {
-    jpeg_decompress_struct cinfo;
-    jpeg_source_mgr source;
-    installErrorManager(cinfo, manager);
-    if (setjmp(manager.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    attachMemorySource(cinfo, source, data);
-    jpeg_read_header(&cinfo, TRUE);
+// Copies the decoded rows into `image`, which has the header's size and format. It holds only
+// plain data, since a libjpeg failure jumps out of it.
+void readPixels(jpeg_decompress_struct& cinfo, QImage& image) {
     const bool grey = image.format() == QImage::Format_Grayscale8;
     cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_start_decompress(&cinfo);
@@ -131,6 +78,27 @@ bool readPixels(const QByteArray& data, QImage& image, ErrorManager& manager) {
         }
     }
     jpeg_finish_decompress(&cinfo);
+}
+
+// Reads the header into `info` and, when `image` is given, the pixels into it. Everything
+// between setjmp and a possible longjmp lives in plain C structures or in the caller's
+// objects, which stay valid; the C++ work (throwing) happens after the jump returns.
+bool readStream(const QByteArray& data, ErrorManager& manager, JpegInfo& info, QImage* image) {
+    jpeg_decompress_struct cinfo;
+    installErrorManager(cinfo, manager);
+    if (setjmp(manager.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    cinfo.src->fill_input_buffer = inputEnded;
+    jpeg_read_header(&cinfo, TRUE);
+    info = JpegInfo{static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height),
+                    cinfo.num_components, cinfo.progressive_mode != FALSE};
+    if (image)
+        readPixels(cinfo, *image);
     jpeg_destroy_decompress(&cinfo);
     return true;
 }
@@ -142,7 +110,7 @@ JpegInfo inspectJpeg(const QByteArray& data) {
         throw std::runtime_error("Рисунок JPEG пуст и не может быть прочитан");
     ErrorManager manager;
     JpegInfo info{};
-    if (!readHeader(data, info, manager))
+    if (!readStream(data, manager, info, nullptr))
         throwDamaged(manager.message);
     return info;
 }
@@ -157,7 +125,8 @@ QImage decodeJpeg(const QByteArray& data) {
     if (image.isNull())
         throw std::runtime_error("Для рисунка JPEG не хватает памяти");
     ErrorManager manager;
-    if (!readPixels(data, image, manager))
+    JpegInfo again{};
+    if (!readStream(data, manager, again, &image))
         throwDamaged(manager.message);
     return image;
 }
