@@ -1,10 +1,12 @@
 #include "help/help_window.h"
 
+#include <QGuiApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -15,6 +17,16 @@ namespace help {
 
 QString HelpWindow::pageTitle() {
     return QStringLiteral("Справка по работе с программой нахождения минимального остова");
+}
+
+QRect HelpWindow::screenRect(const QRect& available) {
+    constexpr int Inset = 50;
+    QRect rect(available.topLeft() + QPoint(Inset, Inset), PreferredSize.boundedTo(available.size()));
+    if (rect.right() > available.right())
+        rect.moveRight(available.right());
+    if (rect.bottom() > available.bottom())
+        rect.moveBottom(available.bottom());
+    return rect;
 }
 
 HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
@@ -45,11 +57,13 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
-    move(screenRect().topLeft());
-    resize(screenRect().size());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect place = screenRect(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), PreferredSize));
+    move(place.topLeft());
+    resize(place.size());
     // The navigation pane is 200 px wide; the splitter keeps that only once it has its size.
     layout->activate();
-    splitter->setSizes({NavigationWidth, screenRect().width() - NavigationWidth});
+    splitter->setSizes({NavigationWidth, place.width() - NavigationWidth});
     showPage(startPage);
 }
 

@@ -2,6 +2,7 @@
 // the right, all read from one registered compiled help file. A top-level window of its own.
 #pragma once
 
+#include <QRect>
 #include <QUrl>
 #include <QWidget>
 
@@ -18,9 +19,12 @@ class HelpWindow : public QWidget {
 public:
     // The page's title, which is also the window's caption and the one contents entry.
     static QString pageTitle();
-    // Where the window stands on the screen: the outer top-left corner at (50, 50), the
-    // window 450 x 350.
-    static QRect screenRect() { return {50, 50, 450, 350}; }
+    // The size the window opens at where the screen has room: wide enough for the page to read
+    // without sideways scrolling beside the contents pane.
+    static constexpr QSize PreferredSize{960, 700};
+    // Where the window stands on a screen with the given available area: 50 px in from its
+    // top-left corner at the preferred size, reduced to fit the area and moved into it as needed.
+    static QRect screenRect(const QRect& available);
     // The width of the contents and search pane at opening.
     static constexpr int NavigationWidth = 200;
 

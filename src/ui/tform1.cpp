@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <initializer_list>
 #include <iterator>
@@ -188,9 +189,21 @@ void TForm1::connectHandlers() {
     connect(Image2, &platform::PictureBox::clicked, this, &TForm1::Image2Click);
     connect(Image3, &help::HelpPicture::clicked, this, &TForm1::Image3Click);
     connect(OleContainer1, &platform::HelpHolder::activated, this, [] { help::launcher().open(); });
+    // Enter in the count box applies the count as the OK button does; F1 opens the help as a
+    // click on the help picture does.
+    connect(Edit1, &QLineEdit::returnPressed, SpeedButton6, &QToolButton::click);
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this,
+            [this] { platform::guard(this, [this] { Image3Click(); }); });
 }
 
 bool TForm1::event(QEvent* event) {
+    // Without a window manager a shown window stays inactive until the first click; asking
+    // for activation gives the same start-up (the fill, the focus in the weight grid) anyway.
+    if (event->type() == QEvent::Show && !m_shownOnce) {
+        m_shownOnce = true;
+        activateWindow();
+    }
     // The fill with "-" belongs to the first activation only, not to returns from dialogs.
     if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
         m_activatedOnce = true;

@@ -106,6 +106,7 @@ private:
     std::unique_ptr<drawing::Canvas> m_sourceCanvas;
     std::unique_ptr<drawing::Canvas> m_treeCanvas;
     QString m_exchangeDirectory;
+    bool m_shownOnce = false;
     bool m_activatedOnce = false;
 };
 

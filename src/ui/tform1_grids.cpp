@@ -4,6 +4,7 @@
 
 #include "graph/conversion.h"
 #include "platform/input_box.h"
+#include "platform/outer_size.h"
 #include "platform/step_button.h"
 #include "platform/string_grid.h"
 #include "ui/tform1.h"
@@ -24,7 +25,7 @@ int32_t integerOf(const QString& text) {
 
 void TForm1::FormCreate() {
     m_state.NodeCount = 4;
-    Form1->resize(1024, 768);
+    platform::setOuterSize(Form1, {1024, 768});
     m_state.PlaceIndex = 1;
     SpeedButton7->click();
     clearPictures();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -11,6 +12,8 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -73,13 +76,41 @@ TEST_F(HelpOpening, showsATopLevelWindowTitledWithThePageTitle) {
     EXPECT_FALSE(window->testAttribute(Qt::WA_DeleteOnClose));
 }
 
-TEST_F(HelpOpening, windowStandsFrom50By50To500By400) {
+TEST(HelpWindowPlace, PreferredSizeFiftyPixelsInReducedAndMovedToFitTheScreen) {
+    const struct {
+        const char* name;
+        QRect available;
+        QRect expected;  // worked out by hand
+    } rows[] = {
+        {"largeScreen", {0, 0, 1280, 1024}, {50, 50, 960, 700}},
+        {"exactlyRoomFor1024By768", {0, 0, 1024, 768}, {50, 50, 960, 700}},
+        {"panelAtTheTop", {0, 30, 1024, 738}, {50, 68, 960, 700}},
+        {"narrowScreen", {0, 0, 800, 800}, {0, 50, 800, 700}},
+        {"smallScreen", {0, 0, 640, 480}, {0, 0, 640, 480}},
+        {"secondScreenOnTheRight", {1280, 0, 1920, 1080}, {1330, 50, 960, 700}},
+        {"screenLeftOfTheOrigin", {-1024, 0, 1024, 768}, {-974, 50, 960, 700}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRect place = help::HelpWindow::screenRect(row.available);
+        EXPECT_EQ(place, row.expected);
+        EXPECT_TRUE(row.available.contains(place));
+    }
+}
+
+TEST_F(HelpOpening, windowOpensAtItsPlaceWithTheContentsPaneAndAPageWithoutSidewaysScrolling) {
     help::HelpWindow* window = openWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->pos(), QPoint(50, 50));
-    EXPECT_EQ(window->size(), QSize(450, 350));
+    // The offscreen screen is 800 x 800: the 960 x 700 window is narrowed to the screen's width.
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+    EXPECT_EQ(window->pos(), QPoint(0, 50));
+    EXPECT_EQ(window->size(), QSize(800, 700));
     EXPECT_EQ(window->tabs()->width(), 200);
-    EXPECT_GT(window->pageView()->width(), 200);
+    EXPECT_GT(window->pageView()->width(), 550);
+    help::HelpPageView* page = window->pageView();
+    ASSERT_TRUE(helptest::waitUntil([&] { return page->document()->size().width() > 0; }));
+    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << "the page reads without sideways scrolling";
+    EXPECT_GT(page->verticalScrollBar()->maximum(), 0) << "the page is long enough to scroll down";
 }
 
 TEST_F(HelpOpening, writesTheHelpAndTheCollectionIntoAPrivateFolderRemovedOnClose) {

@@ -1,11 +1,13 @@
-// Test main: one QApplication on the offscreen platform for every test of the executable, and
-// a watchdog that fails a test whose modal dialog nobody answers.
+// Test main: one QApplication on the offscreen platform for every test of the executable, with
+// Qt's Russian texts loaded as the program loads them, and a watchdog that fails a test whose
+// modal dialog nobody answers.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "modal_watchdog.h"
 #include "platform/fonts.h"
+#include "platform/qt_translations.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     platform::registerFontSubstitutes();
+    platform::installQtTranslations();
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::ModalWatchdog);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include "form_fixture.h"
 #include "help/help_picture.h"
@@ -63,8 +64,35 @@ TEST_F(FormFixture, WindowHasItsCaptionSizeAndNavyFont) {
     EXPECT_EQ(QFontInfo(form->font()).family(), "Liberation Sans");
     EXPECT_EQ(form->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     EXPECT_EQ(form->Button1->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
-    EXPECT_EQ(form->size(), QSize(1024, 768));
+    // 1024 x 768 is the window with its frame; the offscreen platform reports a frame.
+    ASSERT_FALSE(form->windowHandle()->frameMargins().isNull());
+    EXPECT_EQ(form->frameGeometry().size(), QSize(1024, 768));
     EXPECT_EQ(form->pos(), QPoint(126, 80));
+}
+
+TEST_F(FormFixture, ShownMaximizedItRestoresTo1024By768WithItsFrame) {
+    form.reset();
+    form = std::make_unique<ui::TForm1>();
+    form->setExchangeDirectory(folder());
+    form->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->isMaximized() && form->sg->cells(1, 1) == "-"; }));
+    form->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->frameGeometry().size() == QSize(1024, 768); }));
+    EXPECT_EQ(form->frameGeometry().size(), QSize(1024, 768));
+}
+
+TEST_F(FormFixture, FirstShowAsksForActivationWithoutAnyCall) {
+    // As the program starts it: shown maximized, nobody activates it; the start-up fill and
+    // the focus in the weight grid at (1, 1) still come.
+    form.reset();
+    form = std::make_unique<ui::TForm1>();
+    form->setExchangeDirectory(folder());
+    form->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->isActiveWindow(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->sg->cells(4, 4) == "-"; }));
+    EXPECT_EQ(cells(form->sg, 4), QStringList(16, "-"));
+    EXPECT_EQ(QApplication::focusWidget(), form->sg);
+    EXPECT_EQ(form->sg->currentIndex(), form->sg->model()->index(0, 0));
 }
 
 struct ControlRow {

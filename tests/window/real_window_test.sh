@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The real program in a real X window, used as a person would: it starts, its window appears
-# with its caption, weights are typed into the grid, the compute button is pressed, and the
+# The real program in a real X window, used as a person would: it starts on an X server without
+# a window manager, its window appears with its caption and size, active, with the 4 x 4 "-" in
+# the weight grid and the focus at (1, 1) before any click; the first click (on the help picture)
+# opens the help; weights are typed into the grid, the compute button is pressed, and the
 # exchange file appears beside the executable. Screenshots go to the given folder.
 # Usage: real_window_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (run under xvfb-run)
 set -euo pipefail
@@ -29,6 +31,57 @@ name=$(xdotool getwindowname "$wid")
 sleep 0.5
 import -window "$wid" "$shots/window-after-start.png"
 
+# The window is 1024 x 768 at 126, 80: with no window manager there is no frame to count.
+geometry=$(xdotool getwindowgeometry "$wid" | tr -s ' ' | tr '\n' ' ')
+[[ "$geometry" == *"Position: 126,80 "* && "$geometry" == *"Geometry: 1024x768"* ]] ||
+  fail "window geometry is $geometry"
+# Nobody clicked, yet the window asked for and got the keyboard focus.
+[[ "$(xdotool getwindowfocus)" == "$wid" ]] || fail "the window did not take the focus at start"
+
+# Counts the pixels of one kind inside a grid cell: cell (column, row) of the grid whose top
+# edge is at `top`, without its lines. Kinds: text (navy), light (the text on the highlight),
+# highlight (the current cell's selection colour).
+pixels() {
+  local kind=$1 top=$2 column=$3 row=$4
+  convert "$shots/window-after-start.png" -crop "17x14+$((7 + 23 * column + 3))+$((top + 20 * row + 3))" \
+    +repage txt:- | awk -F'[(),]' -v kind="$kind" '
+      NR > 1 && kind == "text" && $3 < 100 && $4 < 100 { n++ }
+      NR > 1 && kind == "light" && $3 > 200 && $4 > 200 && $5 > 200 { n++ }
+      NR > 1 && kind == "highlight" && $3 < 100 && $4 > 100 && $5 > 150 { n++ }
+      END { print n + 0 }'
+}
+for column in 1 2 3 4; do
+  for row in 1 2 3 4; do
+    if ((column == 1 && row == 1)); then
+      (($(pixels highlight 46 1 1) > 150)) || fail "the current cell is not at (1, 1) or not highlighted"
+      (($(pixels light 46 1 1) >= 2)) || fail "cell (1, 1) shows no \"-\""
+    else
+      (($(pixels text 46 "$column" "$row") >= 2)) || fail "weight cell ($column, $row) shows no \"-\""
+    fi
+    (($(pixels text 293 "$column" "$row") == 0)) || fail "result cell ($column, $row) is not empty"
+  done
+done
+
+# Keys typed before any click go to the weight grid's cell (1, 1).
+xdotool type --delay 30 5
+xdotool key Return
+sleep 0.2
+
+# The first click of the session, on the help picture at 859, 37 (75 x 65), opens the help.
+xdotool mousemove --window "$wid" 895 65 click 1
+help=""
+for _ in $(seq 1 100); do
+  help=$(xdotool search --onlyvisible --name 'Справка по работе с программой' 2>/dev/null | head -n 1 || true)
+  [[ -n "$help" ]] && break
+  sleep 0.1
+done
+[[ -n "$help" ]] || fail "the first click on the help picture did not open the help"
+sleep 0.5
+import -window "$help" "$shots/help-window.png"
+# The help opens at 960 x 700 where the screen has room (the X server's screen is 1280 x 1024).
+help_geometry=$(xdotool getwindowgeometry "$help" | tr -s ' ' | tr '\n' ' ')
+[[ "$help_geometry" == *"Geometry: 960x700"* ]] || fail "help window geometry is $help_geometry"
+
 # Cell (column, row) of the weight grid: 23 x 20 px cells after the header column and row.
 cell() { echo $((7 + 23 * $1 + 11)) $((46 + 20 * $2 + 10)); }
 type_cell() {
@@ -39,6 +92,8 @@ type_cell() {
   xdotool key Return
   sleep 0.1
 }
+# The help window has the focus now and stands over the main window; back to the main window.
+xdotool windowraise "$wid"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 type_cell 2 1 3
 type_cell 3 1 '$A'
@@ -55,7 +110,7 @@ sleep 0.5
 [[ -f "$work/in.krs" ]] || fail "in.krs was not written beside the executable"
 actual=$(od -An -tx1 -v "$work/in.krs" | tr -d ' \n')
 want=$(printf '%s' \
-  e7030000 03000000 0a000000 e7030000 \
+  05000000 03000000 0a000000 e7030000 \
   03000000 e7030000 e7030000 0c000000 \
   0a000000 e7030000 e7030000 07000000 \
   e7030000 0c000000 07000000 e7030000)
