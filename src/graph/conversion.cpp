@@ -1,6 +1,9 @@
 #include "conversion.h"
 
+#include <charconv>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include "errors.h"
 
@@ -10,19 +13,6 @@ namespace {
 
 [[noreturn]] void refuse(const std::string& text) {
     throw EConvertError("'" + text + "' is not a valid integer value");
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 // Returns the length of a hex prefix at pos ("$", "x", "X", "0x", "0X"), or 0 when there is none.
@@ -40,47 +30,16 @@ size_t hexPrefixLength(const std::string& text, size_t pos) {
     return 0;
 }
 
-// The 32 bits of the hex digits from pos to the end; more than 8 significant digits refuse.
-uint32_t readHex(const std::string& text, size_t pos) {
-    if (pos >= text.size()) {
-        refuse(text);
+// The value of `digits` in `base` when they are nothing but digits of that base, at least one,
+// and the value fits 32 bits: for hexadecimal digits, at most 8 significant ones.
+std::optional<uint32_t> readDigits(std::string_view digits, int base) {
+    uint32_t value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
     }
-    uint32_t bits = 0;
-    int significant = 0;
-    for (size_t i = pos; i < text.size(); ++i) {
-        const int digit = hexDigit(text[i]);
-        if (digit < 0) {
-            refuse(text);
-        }
-        if (significant > 0 || digit != 0) {
-            if (++significant > 8) {
-                refuse(text);
-            }
-        }
-        bits = (bits << 4) | static_cast<uint32_t>(digit);
-    }
-    return bits;
-}
-
-// The magnitude of the decimal digits from pos to the end, capped just above 2^31 so that any
-// run of digits, however long, cannot overflow.
-int64_t readDecimal(const std::string& text, size_t pos) {
-    if (pos >= text.size()) {
-        refuse(text);
-    }
-    constexpr int64_t cap = int64_t{1} << 32;
-    int64_t magnitude = 0;
-    for (size_t i = pos; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') {
-            refuse(text);
-        }
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > cap) {
-            magnitude = cap;
-        }
-    }
-    return magnitude;
+    return value;
 }
 
 }  // namespace
@@ -95,17 +54,21 @@ int32_t strToInt(const std::string& text) {
         negative = text[pos] == '-';
         ++pos;
     }
+    const std::string_view rest = std::string_view(text).substr(pos);
     if (const size_t prefix = hexPrefixLength(text, pos); prefix > 0) {
-        const uint32_t bits = readHex(text, pos + prefix);
+        const std::optional<uint32_t> bits = readDigits(rest.substr(prefix), 16);
+        if (!bits) {
+            refuse(text);
+        }
         // Negating in unsigned arithmetic wraps as two's complement does: -$80000000 stays 2^31.
-        return static_cast<int32_t>(negative ? 0u - bits : bits);
+        return static_cast<int32_t>(negative ? 0u - *bits : *bits);
     }
-    const int64_t magnitude = readDecimal(text, pos);
-    const int64_t value = negative ? -magnitude : magnitude;
-    if (value < INT32_MIN || value > INT32_MAX) {
+    const std::optional<uint32_t> magnitude = readDigits(rest, 10);
+    const uint32_t largest = negative ? 0x80000000u : 0x7FFFFFFFu;
+    if (!magnitude || *magnitude > largest) {
         refuse(text);
     }
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(negative ? 0u - *magnitude : *magnitude);
 }
 
 std::string intToStr(int32_t value) {
