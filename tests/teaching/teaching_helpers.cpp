@@ -149,10 +149,47 @@ ForestFacts boostForest(const teaching::TeachingGraph& g) {
     const auto weight = boost::get(boost::edge_weight, bg);
     for (const auto& e : tree) {
         facts.total += weight[e];
+        const int u = static_cast<int>(boost::source(e, bg)) + 1;
+        const int v = static_cast<int>(boost::target(e, bg)) + 1;
+        facts.tree.push_back(Edge{std::min(u, v), std::max(u, v), static_cast<int32_t>(weight[e])});
     }
     std::vector<int> component(static_cast<size_t>(g.n));
     facts.components = g.n == 0 ? 0 : boost::connected_components(bg, component.data());
     return facts;
+}
+
+namespace {
+
+// The heaviest weight on the path from u to v in the forest, by depth-first search; false when
+// there is no path.
+bool pathMax(const std::vector<Edge>& tree, int u, int v, int from, int64_t best, int64_t& out) {
+    if (u == v) {
+        out = best;
+        return true;
+    }
+    for (const Edge& e : tree) {
+        const int next = e.a == u ? e.b : (e.b == u ? e.a : 0);
+        if (next != 0 && next != from && pathMax(tree, next, v, u, std::max(best, int64_t{e.weight}), out)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool uniqueByCycles(const teaching::TeachingGraph& g, const std::vector<Edge>& tree) {
+    for (const Edge& e : joinableEdges(g)) {
+        if (std::find(tree.begin(), tree.end(), e) != tree.end()) {
+            continue;
+        }
+        int64_t heaviest = 0;
+        if (pathMax(tree, e.a, e.b, 0, std::numeric_limits<int64_t>::min(), heaviest) &&
+            heaviest == e.weight) {
+            return false;
+        }
+    }
+    return true;
 }
 
 ForestFacts bruteForceForest(const teaching::TeachingGraph& g) {

@@ -38,9 +38,13 @@ struct ForestFacts {
     int64_t total = 0;          // least total of a spanning forest
     uint64_t minimumCount = 0;  // number of spanning forests with that total
     int components = 0;
+    std::vector<Edge> tree;  // Boost's forest (empty from brute force)
 };
 // Boost.Graph's Kruskal: the least total and the components.
 ForestFacts boostForest(const teaching::TeachingGraph& g);
+// Whether Boost's forest is the only minimum one: no edge outside it weighs as much as the
+// heaviest edge on the forest path between its ends.
+bool uniqueByCycles(const teaching::TeachingGraph& g, const std::vector<Edge>& tree);
 // Every subset of n - components edges that is a forest: the least total and how many reach it.
 ForestFacts bruteForceForest(const teaching::TeachingGraph& g);
 

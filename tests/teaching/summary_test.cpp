@@ -1,0 +1,217 @@
+// The summary: totals, components, the exact number of minimum trees and the one exchange,
+// against brute-force enumeration for n up to 6, Boost.Graph's Kruskal up to 10, and counts known
+// in closed form (Cayley's n^(n-2), cycles, classes that multiply).
+#include "teaching/summary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "teaching/tree_count.h"
+#include "teaching/window_growth.h"
+#include "teaching_helpers.h"
+
+namespace {
+
+using teaching::Edge;
+using teaching::summarize;
+using teaching_test::graphWith;
+
+int64_t sumOf(const std::vector<Edge>& edges) {
+    int64_t total = 0;
+    for (const Edge& e : edges) {
+        total += e.weight;
+    }
+    return total;
+}
+
+// A set of n - components joinable edges without a cycle is a spanning forest.
+bool isSpanningForest(const teaching::TeachingGraph& g, const std::vector<Edge>& edges, int components) {
+    if (static_cast<int>(edges.size()) != g.n - components) {
+        return false;
+    }
+    std::vector<int> label(static_cast<size_t>(g.n) + 1);
+    for (int v = 0; v <= g.n; ++v) {
+        label[v] = v;
+    }
+    for (const Edge& e : edges) {
+        if (e.weight >= 100 || std::find(g.edges.begin(), g.edges.end(), e) == g.edges.end()) {
+            return false;
+        }
+        const int from = label[e.b];
+        const int to = label[e.a];
+        if (from == to) {
+            return false;
+        }
+        std::replace(label.begin(), label.end(), from, to);
+    }
+    return true;
+}
+
+void checkAgainst(const teaching::TeachingGraph& g, const teaching_test::ForestFacts& oracle, int round,
+                  bool exactCount) {
+    const graph::GraphState state = teaching_test::stateWith(g.n, g.edges);
+    const teaching::Summary s = summarize(g);
+    ASSERT_EQ(s.forestTotal, oracle.total) << "round " << round;
+    ASSERT_EQ(s.total, sumOf(teaching_test::windowTree(state))) << "round " << round;
+    ASSERT_EQ(static_cast<int>(s.components.size()), oracle.components);
+    ASSERT_TRUE(isSpanningForest(g, s.forest, oracle.components));
+    ASSERT_EQ(sumOf(s.forest), oracle.total);
+    if (exactCount) {
+        ASSERT_EQ(s.minimumTreeCount, oracle.minimumCount) << "round " << round;
+    }
+    ASSERT_EQ(s.unique, s.minimumTreeCount == 1);
+    ASSERT_EQ(s.swap.has_value(), !s.unique);
+    ASSERT_EQ(s.alternative.has_value(), !s.unique);
+    if (s.alternative) {
+        ASSERT_TRUE(isSpanningForest(g, *s.alternative, oracle.components));
+        ASSERT_EQ(sumOf(*s.alternative), oracle.total);
+        ASSERT_EQ(s.swap->out.weight, s.swap->in.weight);
+        ASSERT_NE(std::find(s.forest.begin(), s.forest.end(), s.swap->out), s.forest.end());
+        ASSERT_EQ(std::find(s.forest.begin(), s.forest.end(), s.swap->in), s.forest.end());
+        ASSERT_NE(std::find(s.alternative->begin(), s.alternative->end(), s.swap->in), s.alternative->end());
+        ASSERT_EQ(std::find(s.alternative->begin(), s.alternative->end(), s.swap->out), s.alternative->end());
+    }
+    int64_t parts = 0;
+    size_t vertices = 0;
+    for (const auto& c : s.components) {
+        parts += c.total;
+        vertices += c.vertices.size();
+    }
+    ASSERT_EQ(parts, s.forestTotal);
+    ASSERT_EQ(vertices, static_cast<size_t>(g.n));
+}
+
+TEST(Summary, SmallRandomGraphsAgreeWithBruteForceEnumeration) {
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> count(0, 6);
+    int notUnique = 0;
+    uint64_t largest = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const auto g = teaching::TeachingGraph::fromState(teaching_test::randomState(rng, count(rng)));
+        const auto oracle = teaching_test::bruteForceForest(g);
+        checkAgainst(g, oracle, round, true);
+        notUnique += oracle.minimumCount > 1 ? 1 : 0;
+        largest = std::max(largest, oracle.minimumCount);
+    }
+    EXPECT_GT(notUnique, 500);
+    EXPECT_GT(largest, 20u);
+}
+
+TEST(Summary, LargerRandomGraphsAgreeWithBoost) {
+    std::mt19937 rng(1234);
+    std::uniform_int_distribution<int> count(7, 10);
+    for (int round = 0; round < 2000; ++round) {
+        const auto g = teaching::TeachingGraph::fromState(teaching_test::randomState(rng, count(rng)));
+        const auto oracle = teaching_test::boostForest(g);
+        checkAgainst(g, oracle, round, false);
+        ASSERT_EQ(summarize(g).unique, teaching_test::uniqueByCycles(g, oracle.tree)) << "round " << round;
+    }
+}
+
+std::vector<Edge> complete(int n, int32_t weight) {
+    std::vector<Edge> edges;
+    for (int a = 1; a <= n; ++a) {
+        for (int b = a + 1; b <= n; ++b) {
+            edges.push_back(Edge{a, b, weight});
+        }
+    }
+    return edges;
+}
+
+TEST(TreeCount, CompleteGraphsOfEqualWeightsHaveCayleysCount) {
+    uint64_t cayley[] = {1, 1, 1, 3, 16, 125, 1296, 16807, 262144, 4782969, 100000000};
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(teaching::countMinimumForests(n, complete(n, 7)), cayley[n]) << n;
+    }
+    EXPECT_EQ(summarize(graphWith(10, complete(10, std::numeric_limits<int32_t>::min()))).minimumTreeCount,
+              100000000u);
+}
+
+TEST(TreeCount, ClassesAndComponentsMultiply) {
+    struct Row {
+        const char* name;
+        int n;
+        std::vector<Edge> edges;
+        uint64_t expected;  // worked out by hand
+    };
+    const Row rows[] = {
+        {"CycleOfFive", 5, {{1, 2, 4}, {2, 3, 4}, {3, 4, 4}, {4, 5, 4}, {1, 5, 4}}, 5},
+        // Two equal triangles joined by one lighter bridge: 3 * 3.
+        {"TwoTrianglesAndABridge",
+         6,
+         {{1, 2, 5}, {2, 3, 5}, {1, 3, 5}, {4, 5, 5}, {5, 6, 5}, {4, 6, 5}, {3, 4, 1}},
+         9},
+        // The same triangles in two components: still 3 * 3.
+        {"TwoTrianglesApart", 6, {{1, 2, 5}, {2, 3, 5}, {1, 3, 5}, {4, 5, 2}, {5, 6, 2}, {4, 6, 2}}, 9},
+        // A square whose light diagonal is forced, then two of the four equal sides of a class
+        // over the contracted triangle... 1-3 (1) first; then sides 1-2, 2-3, 3-4, 4-1 (5) over the
+        // parts {1,3}, {2}, {4}: a multigraph with a double link to 2 and to 4: 2 * 2.
+        {"SquareWithADiagonal", 4, {{1, 3, 1}, {1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {1, 4, 5}}, 4},
+        // Parallel classes: the lighter class decides, the heavier one only fills what is left.
+        {"LighterClassFirst", 4, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}, {3, 4, 2}, {2, 4, 2}, {1, 4, 9}}, 6},
+        {"HeavyEdgesDoNotCount", 3, {{1, 2, 5}, {2, 3, 5}, {1, 3, 150}}, 1},
+        {"NoVertices", 0, {}, 1},
+    };
+    for (const Row& row : rows) {
+        const auto g = graphWith(row.n, row.edges);
+        EXPECT_EQ(summarize(g).minimumTreeCount, row.expected) << row.name;
+        if (row.n <= 6) {
+            EXPECT_EQ(teaching_test::bruteForceForest(g).minimumCount, row.expected) << row.name;
+        }
+    }
+}
+
+TEST(Summary, SentencesOfAConnectedGraphWithATie) {
+    const auto s = summarize(graphWith(3, {{1, 2, 1}, {1, 3, 3}, {2, 3, 3}}));
+    EXPECT_EQ(s.forest, (std::vector<Edge>{{1, 2, 1}, {1, 3, 3}}));
+    ASSERT_TRUE(s.swap);
+    EXPECT_EQ(s.swap->out, (Edge{1, 3, 3}));
+    EXPECT_EQ(s.swap->in, (Edge{2, 3, 3}));
+    EXPECT_EQ(s.sentences,
+              (std::vector<std::string>{
+                  "Минимальный остов: 2 ребра, вес 4.",
+                  "Существует 2 минимальных остова с весом 4.",
+                  "Другой минимальный остов получится, если заменить ребро 1–3 (вес 3) на ребро 2–3 (вес 3).",
+              }));
+}
+
+TEST(Summary, SentencesOfADisconnectedGraph) {
+    const auto s =
+        summarize(graphWith(7, {{1, 2, 3}, {2, 3, 4}, {1, 3, 150}, {4, 5, 2}, {6, 7, 1}, {5, 6, 1}}));
+    EXPECT_EQ(s.total, 7);
+    EXPECT_EQ(s.forestTotal, 11);
+    EXPECT_EQ(s.unreachedFromOne, (std::vector<int>{4, 5, 6, 7}));
+    ASSERT_EQ(s.components.size(), 2u);
+    EXPECT_EQ(s.components[1].vertices, (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(s.components[1].total, 4);
+    EXPECT_EQ(
+        s.sentences,
+        (std::vector<std::string>{
+            "Граф несвязен: 2 компоненты — {1, 2, 3} и {4, 5, 6, 7}.",
+            "Дерево окна из вершины 1 охватывает вершины {1, 2, 3}, его вес 7.",
+            "Вершины 4, 5, 6 и 7 недостижимы из вершины 1: рёбер с весом меньше 100 к ним нет.",
+            "Вес минимального остовного леса всех компонент: 11.",
+            "Ребро 1–3 (вес 150) нарисовано, но в дерево не входит: в дерево берутся только рёбра с весом "
+            "меньше 100.",
+            "Минимальный остовный лес единственный.",
+        }));
+    const auto many = summarize(graphWith(5, {{1, 2, 1}, {3, 4, 2}, {4, 5, 2}, {3, 5, 2}}));
+    EXPECT_EQ(many.sentences.at(4), "Существует 3 минимальных остовных леса с весом 5.");
+}
+
+TEST(WindowGrowth, EqualsTheWindowsGrowthFromVertexOne) {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> count(1, 10);
+    for (int round = 0; round < 3000; ++round) {
+        const graph::GraphState state = teaching_test::randomState(rng, count(rng));
+        const auto g = teaching::TeachingGraph::fromState(state);
+        const auto grown = teaching::growWindowTree(g.weights, g.n, 1);
+        ASSERT_EQ(teaching_test::describe(teaching_test::sorted(grown.edges)),
+                  teaching_test::describe(teaching_test::windowTree(state)))
+            << "round " << round;
+    }
+}
+
+}  // namespace
