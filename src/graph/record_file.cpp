@@ -1,6 +1,7 @@
 #include "record_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,13 +15,41 @@ namespace {
 
 constexpr size_t RecordSize = 4;
 
+// Whether other users may create or replace names in the file's folder (group or others
+// write bit). A folder that cannot be examined counts as private: the open then fails anyway.
+bool inSharedFolder(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos
+                                   ? std::string(".")
+                                   : (slash == 0 ? std::string("/") : path.substr(0, slash));
+    struct stat info {};
+    return stat(folder.c_str(), &info) == 0 && (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+EInOutError accessDenied() {
+    return EInOutError(IoAccessDenied, ioErrorMessage(IoAccessDenied));
+}
+
+// Non-blocking, so that a FIFO or a device at the name never stalls the window: its read or
+// write that would wait fails with EAGAIN instead. In a folder others can write, a planted
+// link is not followed and anything but a regular file is refused.
 int openOrThrow(const std::string& path, int flags, bool existing) {
+    const bool shared = inSharedFolder(path);
+    flags |= O_CLOEXEC | O_NONBLOCK | (shared ? O_NOFOLLOW : 0);
     int fd;
     do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        fd = ::open(path.c_str(), flags, 0644);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
+        if (shared && errno == ELOOP) {
+            throw accessDenied();
+        }
         throw ioError(errno, existing, path);
+    }
+    struct stat info {};
+    if (shared && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        throw accessDenied();
     }
     return fd;
 }

@@ -1,5 +1,8 @@
 // The exchange file's record file: whole 4-byte little-endian records over one POSIX descriptor.
 // Nothing is buffered, so every record is on disk when append returns; the file closes with it.
+// Nothing blocks: a read or write that would wait (a FIFO at the name) is "I/O error 11". In a
+// folder that group or others can write, a link at the name or anything but a regular file is
+// "File access denied".
 #pragma once
 
 #include <cstdint>
@@ -9,7 +12,7 @@ namespace graph {
 
 class RecordFile {
 public:
-    // Creates the file, or empties an existing one, for reading and writing (mode 0666 less umask).
+    // Creates the file, or empties an existing one, for reading and writing (mode 0644 less umask).
     static RecordFile create(const std::string& path);
     // Opens an existing file for reading and writing; a missing one fails.
     static RecordFile openExisting(const std::string& path);

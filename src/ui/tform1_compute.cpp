@@ -1,6 +1,7 @@
 // The compute command: the button arms the timer, the tick runs save, load, growth and
-// drawing, each by clicking its step button.
+// drawing, each by clicking its step button; save and load under the folder's exchange lock.
 #include "graph/exchange_file.h"
+#include "graph/exchange_lock.h"
 #include "graph/tree_growth.h"
 #include "platform/step_button.h"
 #include "platform/timer.h"
@@ -38,8 +39,13 @@ void TForm1::Button1Click() {
 
 void TForm1::Timer2Timer() {
     try {
-        SpeedButton1->click();
-        SpeedButton2->click();
+        {
+            // Another instance computing in the same folder waits until this load has read
+            // back what this save wrote.
+            const graph::ExchangeLock lock(m_exchangeDirectory.toStdString());
+            SpeedButton1->click();
+            SpeedButton2->click();
+        }
         SpeedButton3->click();
         SpeedButton5->click();
     } catch (...) {
