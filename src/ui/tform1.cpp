@@ -20,6 +20,7 @@
 #include "platform/step_button.h"
 #include "platform/string_grid.h"
 #include "platform/timer.h"
+#include "teaching_window/teaching_window.h"
 #include "ui/wrapping_check_box.h"
 
 namespace ui {
@@ -45,10 +46,12 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), m_content(new QWidget(thi
     setTabOrderAndNames();
     applyWindowStyle();
     connectHandlers();
+    createTeachingEntry();
     FormCreate();
 }
 
 TForm1::~TForm1() {
+    m_teaching.reset();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -209,6 +212,9 @@ bool TForm1::event(QEvent* event) {
         m_activatedOnce = true;
         platform::guard(this, [this] { FormActivate(); });
     }
+    // The teaching window belongs to this one: it closes with it.
+    if (event->type() == QEvent::Close && m_teaching)
+        m_teaching->close();
     return QScrollArea::event(event);
 }
 

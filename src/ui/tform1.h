@@ -5,6 +5,7 @@
 
 #include <QScrollArea>
 #include <memory>
+#include <optional>
 
 #include "drawing/canvas.h"
 #include "drawing/layout.h"
@@ -25,6 +26,10 @@ class Timer;
 
 namespace help {
 class HelpPicture;
+}
+
+namespace teaching_window {
+class TeachingWindow;
 }
 
 namespace ui {
@@ -59,6 +64,8 @@ public:
     platform::Timer* Timer2;
     help::HelpPicture* Image3;
     platform::HelpHolder* OleContainer1;
+    // Beyond the original window: the button that opens the teaching window.
+    QPushButton* Button2;
 
     // The handlers.
     void SpeedButton1Click();
@@ -88,6 +95,11 @@ public:
     // The content's extent: the window scrolls when its client area is smaller.
     static constexpr QSize ContentSize{934, 641};
 
+    // The teaching window, made on first opening; it shows the graph of the last successful
+    // compute and follows every later one. Opening it again brings it to the front.
+    void openTeachingWindow();
+    teaching_window::TeachingWindow* teachingWindow() const { return m_teaching.get(); }
+
 protected:
     bool event(QEvent* event) override;
 
@@ -99,6 +111,9 @@ private:
     void applyWindowStyle();
     void clearPictures();
     void fillWeightCellsWithDash();
+    void createTeachingEntry();
+    void showPictureMenu(platform::PictureBox* picture, const QPoint& at);
+    void followCompute();
 
     QWidget* m_content;
     graph::GraphState m_state;
@@ -108,6 +123,8 @@ private:
     QString m_exchangeDirectory;
     bool m_shownOnce = false;
     bool m_activatedOnce = false;
+    std::optional<graph::GraphState> m_computed;
+    std::unique_ptr<teaching_window::TeachingWindow> m_teaching;
 };
 
 // The program's one window, set as soon as the window starts being built.

@@ -54,6 +54,7 @@ void TForm1::Timer2Timer() {
         throw;
     }
     Timer2->setEnabled(false);
+    followCompute();
 }
 
 }  // namespace ui

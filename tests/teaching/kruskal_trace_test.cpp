@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
-#include <tuple>
 
 #include "teaching_helpers.h"
 

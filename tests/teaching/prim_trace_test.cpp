@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
-#include <tuple>
 
 #include "teaching_helpers.h"
 

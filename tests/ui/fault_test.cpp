@@ -237,7 +237,8 @@ TEST_P(FaultTest, ReportedOnceThenTheNextComputeWorks) {
                 testsupport::acceptDialog(report);
             },
             2);
-        computeUntilReported(answerer);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::qWait(400);
         ASSERT_EQ(answerer.answered(), 1) << answerer.texts().join(" | ").toStdString();
         EXPECT_EQ(answerer.texts().value(0), fault.report);
     }

@@ -1,0 +1,87 @@
+#include "teaching_window/graph_canvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "teaching_window/scene_painter.h"
+
+namespace teaching_window {
+
+GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void GraphCanvas::setScene(const Scene& scene) {
+    m_scene = scene;
+    update();
+}
+
+void GraphCanvas::setSelected(std::optional<EdgeKey> edge) {
+    if (m_selected == edge)
+        return;
+    m_selected = edge;
+    update();
+}
+
+void GraphCanvas::setHovered(std::optional<EdgeKey> edge) {
+    if (m_hovered == edge)
+        return;
+    m_hovered = edge;
+    update();
+}
+
+Scene GraphCanvas::markedScene() const {
+    Scene marked = m_scene;
+    for (SceneEdge& edge : marked.edges) {
+        const EdgeKey key{edge.a, edge.b};
+        edge.selected = key == m_selected || key == m_hovered;
+    }
+    return marked;
+}
+
+std::optional<EdgeKey> GraphCanvas::edgeAt(const QPointF& point) const {
+    const SceneGeometry geometry(m_scene, QRectF(rect()));
+    const auto index = geometry.edgeAt(point);
+    if (!index)
+        return std::nullopt;
+    const SceneEdge& edge = m_scene.edges[*index];
+    return EdgeKey{edge.a, edge.b};
+}
+
+void GraphCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintScene(painter, markedScene(), QRectF(rect()));
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void GraphCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const auto edge = edgeAt(event->position());
+    if (edge != m_hovered) {
+        setHovered(edge);
+        emit edgeHovered(edge);
+    }
+}
+
+void GraphCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    const auto edge = edgeAt(event->position());
+    setSelected(edge);
+    emit edgeClicked(edge);
+}
+
+void GraphCanvas::leaveEvent(QEvent*) {
+    if (m_hovered) {
+        setHovered(std::nullopt);
+        emit edgeHovered(std::nullopt);
+    }
+}
+
+}  // namespace teaching_window

@@ -1,0 +1,158 @@
+#include "teaching_window/matrix_view.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "teaching_window/style.h"
+
+namespace teaching_window {
+
+namespace {
+
+// Tree cells filled in the tree colour with bold white text; the candidate's cells framed in the
+// accent colour; the hovered edge's cells underlaid in the selection colour.
+class MarkDelegate : public QStyledItemDelegate {
+public:
+    explicit MarkDelegate(MatrixView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int a = index.row() + 1, b = index.column() + 1;
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const bool tree = m_view->isTreeCell(a, b);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (m_view->isHoveredCell(a, b) && !(opt.state & QStyle::State_Selected)) {
+            QColor glow = style::SelectionColour;
+            glow.setAlphaF(0.45);
+            painter->fillRect(opt.rect, glow);
+        }
+        if (tree) {
+            painter->fillRect(opt.rect.adjusted(1, 1, -1, -1), style::TreeColour);
+            opt.palette.setColor(QPalette::Text, style::Paper);
+            opt.palette.setColor(QPalette::HighlightedText, style::Paper);
+            opt.font.setBold(true);
+        }
+        painter->restore();
+        QStyledItemDelegate::paint(painter, opt, index);
+        if (m_view->isCandidateCell(a, b)) {
+            painter->save();
+            painter->setPen(QPen(style::Accent, 3));
+            painter->drawRect(QRectF(opt.rect).adjusted(1.5, 1.5, -1.5, -1.5));
+            painter->restore();
+        }
+    }
+
+private:
+    MatrixView* m_view;
+};
+
+}  // namespace
+
+MatrixView::MatrixView(QWidget* parent) : QTableWidget(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setMouseTracking(true);
+    setTabKeyNavigation(false);
+    setItemDelegate(new MarkDelegate(this));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultSectionSize(38);
+    verticalHeader()->setDefaultSectionSize(26);
+    horizontalHeader()->setHighlightSections(true);
+    setCornerButtonEnabled(false);
+    // As tall as its rows, so the summary below gets the rest of the column.
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    setAccessibleName(QString::fromUtf8("Матрица весов"));
+    setToolTip(QString::fromUtf8("Копия матрицы весов; выберите ячейку, чтобы выбрать ребро"));
+    connect(this, &QTableWidget::currentCellChanged, this, [this] { emitPicked(); });
+    connect(this, &QTableWidget::cellEntered, this, [this](int row, int column) {
+        const auto key = keyOf(row, column);
+        if (key != m_hovered) {
+            setHoveredEdge(key);
+            emit edgeHovered(key);
+        }
+    });
+}
+
+std::optional<EdgeKey> MatrixView::keyOf(int row, int column) {
+    if (row < 0 || column < 0 || row == column)
+        return std::nullopt;
+    return EdgeKey{std::min(row, column) + 1, std::max(row, column) + 1};
+}
+
+void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vector<EdgeKey>& changed) {
+    const QSignalBlocker quiet(this);
+    m_n = n;
+    clear();
+    setRowCount(n);
+    setColumnCount(n);
+    QStringList headers;
+    for (int k = 1; k <= n; ++k) headers << QString::number(k);
+    setHorizontalHeaderLabels(headers);
+    setVerticalHeaderLabels(headers);
+    for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b) {
+            const int32_t w = weights[a][b];
+            auto* item = new QTableWidgetItem(graph::isEdge(w) ? QString::number(w) : QStringLiteral("-"));
+            item->setTextAlignment(Qt::AlignCenter);
+            const bool isChanged = std::find(changed.begin(), changed.end(),
+                                             EdgeKey{std::min(a, b), std::max(a, b)}) != changed.end();
+            if (isChanged) {
+                QFont f = font();
+                f.setItalic(true);
+                f.setUnderline(true);
+                item->setFont(f);
+                item->setToolTip(QString::fromUtf8("Вес изменён в разборе; главное окно его не знает"));
+            }
+            item->setData(Qt::AccessibleTextRole,
+                          QString::fromUtf8("%1–%2: %3").arg(a).arg(b).arg(item->text()));
+            setItem(a - 1, b - 1, item);
+        }
+}
+
+void MatrixView::setMarks(const std::vector<EdgeKey>& tree, std::optional<EdgeKey> candidate) {
+    m_tree = tree;
+    m_candidate = candidate;
+    viewport()->update();
+}
+
+void MatrixView::setSelectedEdge(std::optional<EdgeKey> edge) {
+    const QSignalBlocker quiet(this);
+    if (!edge) {
+        setCurrentCell(-1, -1);
+        clearSelection();
+    } else {
+        setCurrentCell(edge->a - 1, edge->b - 1);
+    }
+    viewport()->update();
+}
+
+void MatrixView::setHoveredEdge(std::optional<EdgeKey> edge) {
+    m_hovered = edge;
+    viewport()->update();
+}
+
+bool MatrixView::isTreeCell(int a, int b) const {
+    const EdgeKey key{std::min(a, b), std::max(a, b)};
+    return a != b && std::find(m_tree.begin(), m_tree.end(), key) != m_tree.end();
+}
+
+bool MatrixView::isCandidateCell(int a, int b) const {
+    return a != b && m_candidate == EdgeKey{std::min(a, b), std::max(a, b)};
+}
+
+bool MatrixView::isHoveredCell(int a, int b) const {
+    return a != b && m_hovered == EdgeKey{std::min(a, b), std::max(a, b)};
+}
+
+void MatrixView::emitPicked() {
+    emit edgePicked(keyOf(currentRow(), currentColumn()));
+}
+
+}  // namespace teaching_window

@@ -1,0 +1,46 @@
+// A read-only copy of the weight matrix beside the picture: the tree's cells and the current
+// candidate's cells are marked, a changed weight is shown as changed, and picking a cell picks
+// its edge (and the other way round).
+#pragma once
+
+#include <QTableWidget>
+#include <optional>
+#include <vector>
+
+#include "graph/graph_state.h"
+#include "teaching_window/graph_canvas.h"
+
+namespace teaching_window {
+
+class MatrixView : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit MatrixView(QWidget* parent = nullptr);
+
+    // The n x n weights as the weight grid shows them ("-" for no edge); `changed` marks the
+    // entries the student has tried another weight for.
+    void setMatrix(int n, const graph::Matrix& weights, const std::vector<EdgeKey>& changed = {});
+    void setMarks(const std::vector<EdgeKey>& tree, std::optional<EdgeKey> candidate);
+    void setSelectedEdge(std::optional<EdgeKey> edge);
+    void setHoveredEdge(std::optional<EdgeKey> edge);
+
+    // The roles of a cell, for the delegate and for tests.
+    bool isTreeCell(int a, int b) const;
+    bool isCandidateCell(int a, int b) const;
+    bool isHoveredCell(int a, int b) const;
+
+signals:
+    void edgePicked(std::optional<teaching_window::EdgeKey> edge);
+    void edgeHovered(std::optional<teaching_window::EdgeKey> edge);
+
+private:
+    void emitPicked();
+    static std::optional<EdgeKey> keyOf(int row, int column);
+
+    int m_n = 0;
+    std::vector<EdgeKey> m_tree;
+    std::optional<EdgeKey> m_candidate;
+    std::optional<EdgeKey> m_hovered;
+};
+
+}  // namespace teaching_window

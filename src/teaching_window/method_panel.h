@@ -1,0 +1,47 @@
+// One method's column of the teaching window: its picture, the reason sentence of the current
+// step with the running total, and the pseudo-code with the line being executed highlighted.
+#pragma once
+
+#include <QWidget>
+
+#include "teaching_window/walkthrough.h"
+
+class QGridLayout;
+class QLabel;
+
+namespace teaching_window {
+
+class GraphCanvas;
+
+class MethodPanel : public QWidget {
+    Q_OBJECT
+public:
+    MethodPanel(Method method, QWidget* parent = nullptr);
+
+    Method method() const { return m_method; }
+    GraphCanvas* canvas() const { return m_canvas; }
+    QLabel* explanation() const { return m_explanation; }
+    QLabel* total() const { return m_total; }
+    QLabel* code() const { return m_code; }
+    int highlightedLine() const { return m_line; }
+
+    // Shows a frame: its picture, sentence, total and line.
+    void show(const Frame& frame);
+    // Nothing to show: the picture says `notice`, the texts are empty.
+    void showNotice(const QString& notice);
+    // Narrow: the pseudo-code goes below the explanation instead of beside it.
+    void setStacked(bool stacked);
+
+private:
+    void setCodeLine(int line);
+
+    Method m_method;
+    GraphCanvas* m_canvas;
+    QLabel* m_explanation;
+    QLabel* m_total;
+    QLabel* m_code;
+    QGridLayout* m_grid;
+    int m_line = -1;
+};
+
+}  // namespace teaching_window

@@ -1,0 +1,378 @@
+#include "teaching_window/scene_painter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "teaching_window/style.h"
+
+namespace teaching_window {
+
+namespace {
+
+constexpr double TitleBand = 30;
+constexpr double LegendRow = 24;
+constexpr double LegendSample = 30;
+constexpr double LegendGap = 20;
+constexpr double LabelPadX = 5;
+constexpr double LabelPadY = 2;
+
+QFont font(int pixels, bool bold = false, bool italic = false) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+QFont labelFont(EdgeRole role) {
+    return font(style::LabelFontPixels, role == EdgeRole::Candidate || role == EdgeRole::RejectedNow,
+                role == EdgeRole::TooHeavy);
+}
+
+struct LegendCell {
+    QRectF box;
+    int item;
+};
+
+// The legend's items flowed into rows that fit the width, bottom-aligned in the area.
+std::vector<LegendCell> layoutLegend(const Scene& scene, const QRectF& area, double* top) {
+    std::vector<LegendCell> cells;
+    const QFontMetricsF metrics(font(style::LegendFontPixels));
+    double x = area.left() + 12;
+    int row = 0;
+    for (int i = 0; i < static_cast<int>(scene.legend.size()); ++i) {
+        const double width = LegendSample + 6 + metrics.horizontalAdvance(scene.legend[i].text);
+        if (x + width > area.right() - 12 && x > area.left() + 12) {
+            x = area.left() + 12;
+            ++row;
+        }
+        cells.push_back({QRectF(x, row * LegendRow, width, LegendRow), i});
+        x += width + LegendGap;
+    }
+    const int rows = cells.empty() ? 0 : row + 1;
+    *top = area.bottom() - rows * LegendRow - (rows ? 6 : 0);
+    for (LegendCell& cell : cells) cell.box.translate(0, *top);
+    return cells;
+}
+
+QPen edgePen(const SceneEdge& edge) {
+    const style::LineStyle line = style::lineStyle(edge.role, edge.component);
+    QPen pen(line.colour, line.width, line.pen,
+             line.pen == Qt::SolidLine || line.pen == Qt::DotLine ? Qt::RoundCap : Qt::FlatCap);
+    return pen;
+}
+
+int layer(EdgeRole role) {
+    switch (role) {
+        case EdgeRole::TooHeavy:
+            return 0;
+        case EdgeRole::Rejected:
+            return 1;
+        case EdgeRole::Plain:
+            return 2;
+        case EdgeRole::Crossing:
+            return 3;
+        case EdgeRole::Tree:
+            return 4;
+        case EdgeRole::RejectedNow:
+            return 5;
+        case EdgeRole::Candidate:
+            return 6;
+    }
+    return 2;
+}
+
+void drawVertexShape(QPainter& painter, const QPointF& centre, double radius, VertexRole role,
+                     int component) {
+    QColor fill = style::Paper;
+    QPen outline(style::Ink, 2.0);
+    switch (role) {
+        case VertexRole::Plain:
+        case VertexRole::Outside:
+            break;
+        case VertexRole::InTree:
+        case VertexRole::Joined:
+            fill = style::TreeColour;
+            break;
+        case VertexRole::Component:
+            fill = style::componentColour(component);
+            break;
+        case VertexRole::Unreached:
+            outline = QPen(style::PlainLine, 2.0, Qt::DashLine);
+            break;
+    }
+    if (role == VertexRole::Joined) {
+        painter.setPen(QPen(style::Accent, 4.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, radius + 4, radius + 4);
+    }
+    painter.setPen(outline);
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+QColor numberColour(VertexRole role, int component) {
+    switch (role) {
+        case VertexRole::InTree:
+        case VertexRole::Joined:
+            return style::textOn(style::TreeColour);
+        case VertexRole::Component:
+            return style::textOn(style::componentColour(component));
+        case VertexRole::Unreached:
+            return style::PlainLine;
+        default:
+            return style::Ink;
+    }
+}
+
+void drawCross(QPainter& painter, const QPointF& at) {
+    painter.setPen(QPen(style::Paper, 7.0, Qt::SolidLine, Qt::RoundCap));
+    const double d = 7;
+    painter.drawLine(at + QPointF(-d, -d), at + QPointF(d, d));
+    painter.drawLine(at + QPointF(-d, d), at + QPointF(d, -d));
+    painter.setPen(QPen(style::Accent, 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(at + QPointF(-d, -d), at + QPointF(d, d));
+    painter.drawLine(at + QPointF(-d, d), at + QPointF(d, -d));
+}
+
+}  // namespace
+
+SceneGeometry::SceneGeometry(const Scene& scene, const QRectF& area) : m_scene(scene), m_area(area) {
+    layoutLegend(scene, area, &m_legendTop);
+    const double top = area.top() + (scene.title.isEmpty() ? 0 : TitleBand);
+    const double margin = style::VertexRadius + 10;
+    m_graphArea = QRectF(QPointF(area.left() + margin, top + margin),
+                         QPointF(area.right() - margin, m_legendTop - margin));
+    placeVertices();
+    placeLabels();
+}
+
+void SceneGeometry::placeVertices() {
+    const auto& vertices = m_scene.vertices;
+    m_centres.assign(vertices.size(), m_graphArea.center());
+    if (vertices.empty())
+        return;
+    // QRectF::united skips empty rectangles, so the bounds are taken by hand.
+    double left = vertices.front().position.x(), right = left;
+    double top = vertices.front().position.y(), bottom = top;
+    for (const SceneVertex& v : vertices) {
+        left = std::min(left, v.position.x());
+        right = std::max(right, v.position.x());
+        top = std::min(top, v.position.y());
+        bottom = std::max(bottom, v.position.y());
+    }
+    const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
+    const double sx = bounds.width() > 0 ? m_graphArea.width() / bounds.width() : 0;
+    const double sy = bounds.height() > 0 ? m_graphArea.height() / bounds.height() : 0;
+    double scale = 0;
+    if (sx > 0 && sy > 0)
+        scale = std::min(sx, sy);
+    else
+        scale = std::max(sx, sy);
+    scale = std::max(scale, 0.0);
+    const QPointF middle = bounds.center();
+    for (size_t i = 0; i < vertices.size(); ++i)
+        m_centres[i] = m_graphArea.center() + (vertices[i].position - middle) * scale;
+}
+
+std::optional<QPointF> SceneGeometry::centreOf(int number) const {
+    for (size_t i = 0; i < m_scene.vertices.size(); ++i)
+        if (m_scene.vertices[i].number == number)
+            return m_centres[i];
+    return std::nullopt;
+}
+
+void SceneGeometry::placeLabels() {
+    // Each label goes to the first spot along its edge that covers no vertex and no label placed
+    // before it; diagonals of a circle all cross at its centre, so the middle is often taken.
+    static const double spots[] = {0.5, 0.38, 0.62, 0.28, 0.72, 0.2, 0.8};
+    std::vector<QRectF> taken;
+    const double r = style::VertexRadius + 3;
+    for (const QPointF& c : m_centres) taken.emplace_back(c - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    m_labels.assign(m_scene.edges.size(), QRectF());
+    for (size_t i = 0; i < m_scene.edges.size(); ++i) {
+        const SceneEdge& edge = m_scene.edges[i];
+        const auto a = centreOf(edge.a);
+        const auto b = centreOf(edge.b);
+        if (!a || !b)
+            continue;
+        const QFontMetricsF metrics(labelFont(edge.role));
+        const QSizeF size(metrics.horizontalAdvance(edge.label) + 2 * LabelPadX,
+                          metrics.height() + 2 * LabelPadY);
+        QRectF chosen;
+        for (double t : spots) {
+            const QPointF at = *a + (*b - *a) * t;
+            const QRectF box(at - QPointF(size.width() / 2, size.height() / 2), size);
+            const bool free = std::none_of(taken.begin(), taken.end(),
+                                           [&](const QRectF& other) { return other.intersects(box); });
+            if (free || chosen.isNull())
+                chosen = box;
+            if (free)
+                break;
+        }
+        if (edge.role == EdgeRole::RejectedNow)
+            taken.emplace_back((*a + *b) / 2 - QPointF(9, 9), QSizeF(18, 18));
+        m_labels[i] = chosen;
+        taken.push_back(chosen);
+    }
+}
+
+std::optional<int> SceneGeometry::edgeAt(const QPointF& point) const {
+    std::optional<int> best;
+    double bestDistance = 0;
+    for (size_t i = 0; i < m_scene.edges.size(); ++i) {
+        const SceneEdge& edge = m_scene.edges[i];
+        const auto a = centreOf(edge.a);
+        const auto b = centreOf(edge.b);
+        if (!a || !b)
+            continue;
+        double distance = 0;
+        if (!m_labels[i].contains(point)) {
+            const QPointF ab = *b - *a;
+            const double length2 = QPointF::dotProduct(ab, ab);
+            const double t =
+                length2 > 0 ? std::clamp(QPointF::dotProduct(point - *a, ab) / length2, 0.0, 1.0) : 0.0;
+            const QPointF nearest = *a + ab * t;
+            distance = std::hypot(point.x() - nearest.x(), point.y() - nearest.y());
+            if (distance > 7)
+                continue;
+        }
+        if (!best || distance < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void paintScene(QPainter& painter, const Scene& scene, const QRectF& area) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(area, style::Paper);
+    painter.setClipRect(area);
+    const SceneGeometry geometry(scene, area);
+
+    if (!scene.title.isEmpty()) {
+        painter.setFont(font(style::TitleFontPixels, true));
+        painter.setPen(style::Ink);
+        painter.drawText(QRectF(area.left() + 12, area.top() + 4, area.width() - 24, TitleBand - 4),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, scene.title);
+    }
+
+    std::vector<int> order(scene.edges.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int x, int y) { return layer(scene.edges[x].role) < layer(scene.edges[y].role); });
+
+    // Underlays first: the selection and the cycle glow beneath every line.
+    for (int i : order) {
+        const SceneEdge& edge = scene.edges[i];
+        const auto a = geometry.centreOf(edge.a);
+        const auto b = geometry.centreOf(edge.b);
+        if (!a || !b)
+            continue;
+        if (edge.selected) {
+            QColor glow = style::SelectionColour;
+            glow.setAlphaF(0.55);
+            painter.setPen(QPen(glow, 16.0, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(*a, *b);
+        }
+        if (edge.onCycle) {
+            QColor glow = style::CycleColour;
+            glow.setAlphaF(0.9);
+            painter.setPen(QPen(glow, 17.0, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(*a, *b);
+        }
+    }
+    for (int i : order) {
+        const SceneEdge& edge = scene.edges[i];
+        const auto a = geometry.centreOf(edge.a);
+        const auto b = geometry.centreOf(edge.b);
+        if (!a || !b)
+            continue;
+        painter.setPen(edgePen(edge));
+        painter.drawLine(*a, *b);
+        if (edge.role == EdgeRole::RejectedNow)
+            drawCross(painter, (*a + *b) / 2);
+    }
+
+    const QFont numberFont = font(style::VertexFontPixels, true);
+    painter.setFont(numberFont);
+    for (size_t i = 0; i < scene.vertices.size(); ++i) {
+        const SceneVertex& v = scene.vertices[i];
+        const QPointF c = geometry.centre(static_cast<int>(i));
+        drawVertexShape(painter, c, style::VertexRadius, v.role, v.component);
+        painter.setPen(numberColour(v.role, v.component));
+        const double r = style::VertexRadius;
+        painter.drawText(QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
+                         QString::number(v.number));
+    }
+
+    // Labels last, each on a light halo so that the lines crossing it cannot garble it.
+    for (size_t i = 0; i < scene.edges.size(); ++i) {
+        const SceneEdge& edge = scene.edges[i];
+        const QRectF box = geometry.labelRect(static_cast<int>(i));
+        if (box.isNull())
+            continue;
+        const style::LineStyle line = style::lineStyle(edge.role, edge.component);
+        QColor halo = style::Paper;
+        halo.setAlphaF(0.92);
+        QColor border = edge.role == EdgeRole::Plain ? QColor(0xD0, 0xD0, 0xD0) : line.colour;
+        painter.setPen(QPen(border, edge.selected ? 2.5 : 1.2));
+        painter.setBrush(halo);
+        painter.drawRoundedRect(box, 5, 5);
+        painter.setFont(labelFont(edge.role));
+        painter.setPen(edge.role == EdgeRole::TooHeavy || edge.role == EdgeRole::Rejected
+                           ? QColor(0x70, 0x70, 0x70)
+                           : style::Ink);
+        painter.drawText(box, Qt::AlignCenter, edge.label);
+    }
+
+    double legendTop = 0;
+    const std::vector<LegendCell> cells = layoutLegend(scene, area, &legendTop);
+    if (!cells.empty()) {
+        painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1.0));
+        painter.drawLine(QPointF(area.left() + 8, legendTop - 2), QPointF(area.right() - 8, legendTop - 2));
+    }
+    painter.setFont(font(style::LegendFontPixels));
+    for (const LegendCell& cell : cells) {
+        const LegendItem& item = scene.legend[cell.item];
+        const double y = cell.box.center().y();
+        const QPointF left(cell.box.left(), y), right(cell.box.left() + LegendSample, y);
+        if (item.kind == LegendItem::Kind::Vertex) {
+            drawVertexShape(painter, QPointF(cell.box.left() + LegendSample / 2, y), 7, item.vertex, 0);
+        } else if (item.cycle) {
+            QColor glow = style::CycleColour;
+            glow.setAlphaF(0.8);
+            painter.setPen(QPen(glow, 12.0, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(left + QPointF(5, 0), right - QPointF(5, 0));
+            SceneEdge sample;
+            sample.role = EdgeRole::Tree;
+            painter.setPen(edgePen(sample));
+            painter.drawLine(left + QPointF(5, 0), right - QPointF(5, 0));
+        } else {
+            SceneEdge sample;
+            sample.role = item.edge;
+            painter.setPen(edgePen(sample));
+            painter.drawLine(left + QPointF(3, 0), right - QPointF(3, 0));
+        }
+        painter.setPen(style::Ink);
+        painter.drawText(QRectF(cell.box.left() + LegendSample + 6, cell.box.top(),
+                                cell.box.width() - LegendSample - 6, cell.box.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
+    }
+
+    if (!scene.notice.isEmpty()) {
+        painter.setFont(font(style::TitleFontPixels));
+        painter.setPen(style::Ink);
+        painter.drawText(area.adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, scene.notice);
+    }
+    painter.restore();
+}
+
+}  // namespace teaching_window

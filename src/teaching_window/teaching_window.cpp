@@ -1,0 +1,254 @@
+// Building the teaching window: its controls, their names and places, and their connections.
+#include "teaching_window/teaching_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "teaching_window/matrix_view.h"
+#include "teaching_window/method_panel.h"
+#include "teaching_window/picture_export.h"
+#include "teaching_window/stepper.h"
+
+namespace teaching_window {
+
+namespace {
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+template <typename W>
+W* named(W* widget, const char* objectName, const char* accessibleName, const char* hint = nullptr) {
+    widget->setObjectName(QString::fromLatin1(objectName));
+    widget->setAccessibleName(text(accessibleName));
+    if (hint)
+        widget->setToolTip(text(hint));
+    return widget;
+}
+
+}  // namespace
+
+TeachingWindow::TeachingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("TeachingWindow"));
+    setWindowTitle(text("Разбор по шагам — минимальный остов"));
+    QFont base(QStringLiteral("Liberation Sans"));
+    base.setPixelSize(14);
+    setFont(base);
+    createControls();
+    layOut();
+    connectControls();
+    showNothing(text("Здесь появится граф из главного окна, когда там нажмут «Просчитать результат»."));
+    resize(1280, 820);
+}
+
+TeachingWindow::~TeachingWindow() = default;
+
+void TeachingWindow::createControls() {
+    m_methods = named(new QComboBox(this), "methods", "Метод", "Какой метод разбирать");
+    m_methods->addItems({text("Прим"), text("Краскал"), text("Прим и Краскал рядом")});
+    m_start = named(new QSpinBox(this), "start", "Начальная вершина", "С какой вершины Прим растит дерево");
+    m_start->setRange(1, 1);
+    m_mainLayout = named(new QCheckBox(text("Вершины как в главном окне"), this), "mainLayout",
+                         "Вершины как в главном окне",
+                         "Расставить вершины так, как они нарисованы в главном окне; иначе — по кругу");
+    m_savePicture = named(new QPushButton(text("Сохранить рисунок…"), this), "savePicture",
+                          "Сохранить рисунок…", "Сохранить рисунок текущего шага в PNG или SVG");
+    m_copyProtocol =
+        named(new QPushButton(text("Копировать протокол"), this), "copyProtocol", "Копировать протокол",
+              "Скопировать пояснения всех шагов в буфер обмена обычным текстом");
+
+    m_noticeBar = new QWidget(this);
+    m_noticeBar->setObjectName(QStringLiteral("noticeBar"));
+    m_notice =
+        named(new QLabel(text("Веса берутся из главного окна при нажатии «Просчитать результат»."), this),
+              "notice", "Веса берутся из главного окна при нажатии «Просчитать результат»");
+    m_compute = named(new QPushButton(text("Просчитать результат"), this), "compute", "Просчитать результат",
+                      "Просчитать результат в главном окне по его таблице «Дано»");
+
+    m_primPanel = new MethodPanel(Method::Prim, this);
+    m_kruskalPanel = new MethodPanel(Method::Kruskal, this);
+    m_matrix = new MatrixView(this);
+    m_matrix->setObjectName(QStringLiteral("matrix"));
+
+    m_whatIfBox = new QGroupBox(text("Что если"), this);
+    m_whatIf = named(new QLabel(text("Выберите ребро на рисунке или в матрице."), m_whatIfBox), "whatIf",
+                     "Что если: пояснение");
+    m_whatIf->setWordWrap(true);
+    m_whatIf->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_whatIf->setFocusPolicy(Qt::StrongFocus);
+    m_weight = named(
+        new QSpinBox(m_whatIfBox), "weight", "Вес выбранного ребра",
+        "Попробуйте другой вес: дерево и итог изменятся сразу; 0 — ребра нет. Главное окно не меняется");
+    m_weight->setRange(-99, 899);
+    m_weight->setKeyboardTracking(false);
+    m_reset = named(new QPushButton(text("Сбросить"), m_whatIfBox), "reset", "Сбросить",
+                    "Вернуть веса из главного окна");
+
+    m_summaryBox = new QGroupBox(text("Итог"), this);
+    m_summaryText = named(new QPlainTextEdit(m_summaryBox), "summary", "Итог");
+    m_summaryText->setReadOnly(true);
+    m_summaryText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_summaryText->setTabChangesFocus(true);
+    m_showAlternative = named(new QPushButton(text("Показать другой остов"), m_summaryBox), "alternative",
+                              "Показать другой остов", "Показать другой минимальный остов того же веса");
+    m_showAlternative->setCheckable(true);
+
+    m_stepper = new Stepper(this);
+    m_stepper->setObjectName(QStringLiteral("stepper"));
+    for (QPushButton* button : {m_savePicture, m_copyProtocol, m_compute, m_reset, m_showAlternative})
+        button->setCursor(Qt::PointingHandCursor);
+}
+
+void TeachingWindow::layOut() {
+    auto* top = new QHBoxLayout;
+    auto* methodLabel = new QLabel(text("Метод:"), this);
+    methodLabel->setBuddy(m_methods);
+    auto* startLabel = new QLabel(text("Начальная вершина:"), this);
+    startLabel->setBuddy(m_start);
+    top->addWidget(methodLabel);
+    top->addWidget(m_methods);
+    top->addSpacing(16);
+    top->addWidget(startLabel);
+    top->addWidget(m_start);
+    top->addSpacing(16);
+    top->addWidget(m_mainLayout);
+    top->addStretch(1);
+    top->addWidget(m_savePicture);
+    top->addWidget(m_copyProtocol);
+
+    auto* notice = new QHBoxLayout(m_noticeBar);
+    notice->setContentsMargins(8, 4, 8, 4);
+    notice->addWidget(m_notice, 1);
+    notice->addWidget(m_compute);
+    m_noticeBar->setAutoFillBackground(true);
+    QPalette tint = m_noticeBar->palette();
+    tint.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xD6));
+    m_noticeBar->setPalette(tint);
+
+    auto* pictures = new QWidget(this);
+    auto* side = new QHBoxLayout(pictures);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(m_primPanel);
+    side->addWidget(m_kruskalPanel);
+
+    auto* whatIf = new QGridLayout(m_whatIfBox);
+    auto* weightLabel = new QLabel(text("Вес ребра:"), m_whatIfBox);
+    weightLabel->setBuddy(m_weight);
+    whatIf->addWidget(m_whatIf, 0, 0, 1, 3);
+    whatIf->addWidget(weightLabel, 1, 0);
+    whatIf->addWidget(m_weight, 1, 1);
+    whatIf->addWidget(m_reset, 1, 2);
+    whatIf->setColumnStretch(1, 1);
+
+    auto* summary = new QVBoxLayout(m_summaryBox);
+    summary->addWidget(m_summaryText, 1);
+    summary->addWidget(m_showAlternative);
+
+    auto* column = new QWidget(this);
+    auto* right = new QVBoxLayout(column);
+    right->setContentsMargins(0, 0, 0, 0);
+    auto* matrixLabel = new QLabel(text("Матрица весов (только для чтения):"), this);
+    matrixLabel->setBuddy(m_matrix);
+    right->addWidget(matrixLabel);
+    right->addWidget(m_matrix);
+    right->addWidget(m_whatIfBox);
+    right->addWidget(m_summaryBox, 1);
+    column->setMinimumWidth(330);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(pictures);
+    splitter->addWidget(column);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setChildrenCollapsible(false);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top);
+    page->addWidget(m_noticeBar);
+    page->addWidget(splitter, 1);
+    page->addWidget(m_stepper);
+
+    setTabOrder(m_methods, m_start);
+    setTabOrder(m_start, m_mainLayout);
+    setTabOrder(m_mainLayout, m_savePicture);
+    setTabOrder(m_savePicture, m_copyProtocol);
+    setTabOrder(m_copyProtocol, m_compute);
+    setTabOrder(m_compute, m_primPanel->canvas());
+}
+
+void TeachingWindow::connectControls() {
+    connect(m_methods, &QComboBox::currentIndexChanged, this, [this] {
+        m_kruskalPanel->setVisible(methods() != Methods::Prim);
+        m_primPanel->setVisible(methods() != Methods::Kruskal);
+        for (MethodPanel* panel : {m_primPanel, m_kruskalPanel})
+            panel->setStacked(methods() == Methods::Both);
+        m_start->setEnabled(hasGraph() && methods() != Methods::Kruskal);
+        rebuild(Keep::Start);
+    });
+    connect(m_start, &QSpinBox::valueChanged, this, [this] { rebuild(Keep::Start); });
+    connect(m_mainLayout, &QCheckBox::toggled, this, [this] { rebuild(Keep::Position); });
+    connect(m_savePicture, &QPushButton::clicked, this, [this] {
+        savePictureInteractively(
+            this, text("разбор.png"), pictureSize(),
+            [this](QPainter& painter, const QRectF& area) { paintPicture(painter, area); });
+    });
+    connect(m_copyProtocol, &QPushButton::clicked, this, &TeachingWindow::copyProtocol);
+    connect(m_compute, &QPushButton::clicked, this, &TeachingWindow::computeRequested);
+    connect(m_stepper, &Stepper::positionChanged, this, [this] {
+        m_showAlternative->setChecked(false);
+        showPosition();
+    });
+    connect(m_showAlternative, &QPushButton::toggled, this, [this] { showPosition(); });
+    for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) {
+        connect(panel->canvas(), &GraphCanvas::edgeClicked, this, &TeachingWindow::selectEdge);
+        connect(panel->canvas(), &GraphCanvas::edgeHovered, this, [this](std::optional<EdgeKey> edge) {
+            m_matrix->setHoveredEdge(edge);
+            for (MethodPanel* other : {m_primPanel, m_kruskalPanel}) other->canvas()->setHovered(edge);
+        });
+    }
+    connect(m_matrix, &MatrixView::edgePicked, this, &TeachingWindow::selectEdge);
+    connect(m_matrix, &MatrixView::edgeHovered, this, [this](std::optional<EdgeKey> edge) {
+        for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) panel->canvas()->setHovered(edge);
+    });
+    connect(m_weight, &QSpinBox::valueChanged, this, [this](int weight) { tryWeight(weight); });
+    connect(m_reset, &QPushButton::clicked, this, &TeachingWindow::resetWeights);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &TeachingWindow::helpRequested);
+}
+
+void TeachingWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys that no control took: the stepper's.
+    switch (event->key()) {
+        case Qt::Key_Home:
+            m_stepper->toStart();
+            break;
+        case Qt::Key_End:
+            m_stepper->toEnd();
+            break;
+        case Qt::Key_Left:
+            m_stepper->back();
+            break;
+        case Qt::Key_Right:
+            m_stepper->step();
+            break;
+        case Qt::Key_Space:
+            m_stepper->togglePlay();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+}  // namespace teaching_window

@@ -1,0 +1,129 @@
+// The teaching window, the program's second window: the graph of the main window's last compute
+// explained step by step, Prim beside Kruskal, with the reason of each step, the running total,
+// the pseudo-code, a read-only matrix, the summary and what-if per edge. It reads the main
+// window's graph after each compute and never writes back into it.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "graph/graph_state.h"
+#include "teaching/graph_view.h"
+#include "teaching/summary.h"
+#include "teaching_window/graph_canvas.h"
+#include "teaching_window/walkthrough.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace teaching_window {
+
+class MatrixView;
+class MethodPanel;
+class Stepper;
+
+enum class Methods { Prim, Kruskal, Both };
+
+class TeachingWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TeachingWindow(QWidget* parent = nullptr);
+    ~TeachingWindow() override;
+
+    // The graph of a successful compute: count, weight matrix and vertex positions. Every what-if
+    // weight is dropped and the run starts again at step 0.
+    void showComputed(const graph::GraphState& state);
+    bool hasGraph() const { return m_computed.has_value(); }
+
+    void setMethods(Methods methods);
+    Methods methods() const;
+    void setStart(int vertex);
+    void selectEdge(std::optional<EdgeKey> edge);
+    std::optional<EdgeKey> selectedEdge() const { return m_selected; }
+    // Tries another weight for the selected edge (0 takes the edge away); the main window's grid
+    // is not touched.
+    void tryWeight(int32_t weight);
+    void resetWeights();
+
+    // The graph as explained now, what-if weights included.
+    const teaching::TeachingGraph& graph() const { return m_graph; }
+    const teaching::Summary& summary() const { return m_summary; }
+    const Walkthrough* walkthrough(Method method) const;
+    // Every step's sentence of the shown methods and the summary, as plain text.
+    QString protocolText() const;
+    // The pictures of the current step as shown, side by side when both methods are.
+    QSize pictureSize() const;
+    void paintPicture(QPainter& painter, const QRectF& area) const;
+    // Saves the pictures of the current step; the message of a failure, empty on success.
+    QString savePicture(const QString& path) const;
+
+    Stepper* stepper() const { return m_stepper; }
+    MethodPanel* panel(Method method) const { return method == Method::Prim ? m_primPanel : m_kruskalPanel; }
+    MatrixView* matrix() const { return m_matrix; }
+
+signals:
+    void computeRequested();
+    void helpRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    enum class Keep { Start, Position, End };
+
+    void createControls();
+    void layOut();
+    void connectControls();
+    void rebuild(Keep keep);
+    void showPosition();
+    void showSummary();
+    void showWhatIf();
+    void showNothing(const QString& notice);
+    void copyProtocol();
+    Positions positions() const;
+    std::vector<MethodPanel*> shownPanels() const;
+    const Walkthrough* primaryWalk() const;
+
+    struct Computed {
+        int n = 0;
+        graph::Matrix weights{};
+        Positions mainPositions;
+    };
+    std::optional<Computed> m_computed;
+    graph::Matrix m_weights{};
+    std::vector<EdgeKey> m_changed;
+    teaching::TeachingGraph m_graph;
+    std::optional<Walkthrough> m_prim;
+    std::optional<Walkthrough> m_kruskal;
+    teaching::Summary m_summary;
+    std::optional<Frame> m_alternative;
+    std::optional<EdgeKey> m_selected;
+
+    QComboBox* m_methods;
+    QSpinBox* m_start;
+    QCheckBox* m_mainLayout;
+    QPushButton* m_savePicture;
+    QPushButton* m_copyProtocol;
+    QWidget* m_noticeBar;
+    QLabel* m_notice;
+    QPushButton* m_compute;
+    MethodPanel* m_primPanel;
+    MethodPanel* m_kruskalPanel;
+    MatrixView* m_matrix;
+    QGroupBox* m_whatIfBox;
+    QLabel* m_whatIf;
+    QSpinBox* m_weight;
+    QPushButton* m_reset;
+    QGroupBox* m_summaryBox;
+    QPlainTextEdit* m_summaryText;
+    QPushButton* m_showAlternative;
+    Stepper* m_stepper;
+};
+
+}  // namespace teaching_window

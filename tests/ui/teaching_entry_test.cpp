@@ -1,0 +1,234 @@
+// The main window's additions for the teaching window: the button «Разбор по шагам» beside the
+// original controls (which keep their places and tab order), F5, the pictures' context menu and
+// saving a picture as drawn, and how the teaching window follows the computes.
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "form_fixture.h"
+#include "platform/help_holder.h"
+#include "platform/picture_box.h"
+#include "teaching_window/picture_export.h"
+#include "teaching_window/stepper.h"
+#include "teaching_window/teaching_window.h"
+
+namespace {
+
+class TeachingEntry : public uitest::FormFixture {};
+
+const char* const OriginalControls[] = {"Label1", "Edit1",   "SpeedButton6", "Label3", "sg",
+                                        "Label2", "sr",      "CheckBox1",    "Image1", "Image2",
+                                        "Image3", "Button1", "OleContainer1"};
+
+QStringList tabChain(QWidget* from) {
+    QStringList names;
+    QWidget* w = from;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(from->window()) && !w->objectName().isEmpty())
+            names << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != from);
+    return names;
+}
+
+QMenu* openPictureMenu(QWidget* picture) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100),
+                            picture->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(picture, &event);
+    QMenu* menu = nullptr;
+    (void)QTest::qWaitFor([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "pictureMenu" && top->isVisible())
+                menu = qobject_cast<QMenu*>(top);
+        return menu != nullptr;
+    });
+    return menu;
+}
+
+QStringList actionTexts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* action : menu->actions()) texts << action->text();
+    return texts;
+}
+
+TEST_F(TeachingEntry, TeachingButtonStandsRightOfTheComputeButtonWithItsTextHintAndCursor) {
+    auto* button = form->findChild<QPushButton*>("Button2");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), QRect(640, 594, 202, 47));
+    EXPECT_EQ(button->text(), QString::fromUtf8("Разбор по шагам"));
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8("Показать, как строится минимальный остов, шаг за шагом"));
+    EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(button->accessibleName(), button->text());
+    EXPECT_EQ(button->height(), form->Button1->height());
+    EXPECT_TRUE(QRect(QPoint(0, 0), ui::TForm1::ContentSize).contains(button->geometry()));
+    // It covers none of the original controls, and the content (so the scrolling) is unchanged.
+    for (const char* name : OriginalControls) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(form->findChild<QWidget*>(name)->geometry().intersects(button->geometry()));
+    }
+    EXPECT_EQ(form->widget()->minimumSize(), ui::TForm1::ContentSize);
+    EXPECT_EQ(form->widget()->childrenRect().united(QRect(0, 0, 1, 1)).bottomRight().y() + 1, 641);
+}
+
+TEST_F(TeachingEntry, TeachingButtonComesLastInTheTabOrderAfterTheHelpHolder) {
+    const QStringList expected = {"sg", "sr", "Edit1", "CheckBox1", "Button1", "OleContainer1", "Button2"};
+    EXPECT_EQ(tabChain(form->sg), expected);
+}
+
+TEST_F(TeachingEntry, ButtonAndF5OpenOneTeachingWindowAndBringItToTheFront) {
+    EXPECT_EQ(form->teachingWindow(), nullptr) << "made only when first opened";
+    QTest::mouseClick(form->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    teaching_window::TeachingWindow* window = form->teachingWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form->sg, Qt::Key_F5);
+    EXPECT_EQ(form->teachingWindow(), window) << "opening again reuses the window";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(TeachingEntry, ClosingTheMainWindowClosesTheTeachingWindow) {
+    form->openTeachingWindow();
+    auto* window = form->teachingWindow();
+    ASSERT_TRUE(window->isVisible());
+    form->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TeachingEntry, BeforeTheFirstComputeTheWindowSaysWhereItsWeightsComeFromAndOffersTheCompute) {
+    typeIntoCell(form->sg, 2, 1, "5");
+    form->openTeachingWindow();
+    auto* window = form->teachingWindow();
+    EXPECT_FALSE(window->hasGraph());
+    auto* notice = window->findChild<QLabel*>("notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(),
+              QString::fromUtf8("Веса берутся из главного окна при нажатии «Просчитать результат»."));
+    auto* compute = window->findChild<QPushButton*>("compute");
+    ASSERT_NE(compute, nullptr);
+    EXPECT_EQ(compute->text(), QString::fromUtf8("Просчитать результат"));
+
+    // The offer runs the main window's own compute: the timer, the file, the result grid.
+    QTest::mouseClick(compute, Qt::LeftButton);
+    EXPECT_TRUE(form->Timer2->enabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->hasGraph(); }, 3000));
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(form->sr->cells(2, 1), "5");
+    EXPECT_EQ(window->graph().n, 4);
+    EXPECT_EQ(window->graph().weights[1][2], 5);
+}
+
+TEST_F(TeachingEntry, TheWindowFollowsEveryComputeAndGoesBackToTheStart) {
+    typeIntoCell(form->sg, 2, 1, "5");
+    typeIntoCell(form->sg, 3, 2, "7");
+    compute();
+    form->openTeachingWindow();
+    auto* window = form->teachingWindow();
+    ASSERT_TRUE(window->hasGraph()) << "opened after a compute, it shows that compute";
+    EXPECT_EQ(window->graph().weights[2][3], 7);
+    window->stepper()->toEnd();
+    EXPECT_GT(window->stepper()->position(), 0);
+
+    typeIntoCell(form->sg, 3, 2, "2");
+    EXPECT_EQ(window->graph().weights[2][3], 7) << "typing alone changes nothing; the compute does";
+    compute();
+    EXPECT_EQ(window->graph().weights[2][3], 2);
+    EXPECT_EQ(window->stepper()->position(), 0);
+}
+
+TEST_F(TeachingEntry, AFailedComputeLeavesTheWindowWithTheLastSuccessfulOne) {
+    typeIntoCell(form->sg, 2, 1, "5");
+    compute();
+    form->openTeachingWindow();
+    auto* window = form->teachingWindow();
+    typeIntoCell(form->sg, 2, 1, "x");
+    testsupport::ModalAnswerer report(testsupport::acceptDialog, 1);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return report.answered() == 1; }, 3000));
+    EXPECT_EQ(window->graph().weights[1][2], 5);
+}
+
+TEST_F(TeachingEntry, BothPicturesOfferTheTeachingWindowAndSavingInTheirContextMenu) {
+    for (platform::PictureBox* picture : {form->Image1, form->Image2}) {
+        SCOPED_TRACE(picture->objectName().toStdString());
+        QMenu* menu = openPictureMenu(picture);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(actionTexts(menu), QStringList({QString::fromUtf8("Разбор по шагам…"),
+                                                  QString::fromUtf8("Сохранить рисунок…")}));
+        menu->close();
+    }
+    QMenu* menu = openPictureMenu(form->Image2);
+    menu->actions().at(0)->trigger();
+    ASSERT_NE(form->teachingWindow(), nullptr);
+    EXPECT_TRUE(form->teachingWindow()->isVisible());
+}
+
+TEST_F(TeachingEntry, ARightPressOnTheSourcePictureStillPlacesAVertexAndTheMenuPlacesNone) {
+    QTest::mouseClick(form->Image1, Qt::RightButton, Qt::NoModifier, QPoint(40, 50));
+    EXPECT_EQ(form->graphState().PlaceIndex, 2);
+    EXPECT_EQ(form->graphState().VertexX[1], 40);
+    EXPECT_EQ(form->graphState().VertexY[1], 50);
+    // The platform follows the right press with the context menu event.
+    QMenu* menu = openPictureMenu(form->Image1);
+    ASSERT_NE(menu, nullptr);
+    menu->close();
+    EXPECT_EQ(form->graphState().PlaceIndex, 2);
+    EXPECT_EQ(form->Image1->bitmap().pixel(39, 49), qRgb(0, 0, 255)) << "the press's marker is drawn";
+}
+
+TEST_F(TeachingEntry, SavingAPictureWritesItsPixelsAsPngOrSvg) {
+    typeIntoCell(form->sg, 2, 1, "5");
+    compute();
+    const QImage drawn = form->Image2->bitmap().convertToFormat(QImage::Format_RGB32);
+    for (const char* file : {"tree.png", "tree.svg"}) {
+        SCOPED_TRACE(file);
+        const QString path = folder() + "/" + file;
+        QMenu* menu = openPictureMenu(form->Image2);
+        ASSERT_NE(menu, nullptr);
+        testsupport::ModalAnswerer answer(
+            [&](QWidget* dialog) {
+                auto* files = qobject_cast<QFileDialog*>(dialog);
+                ASSERT_NE(files, nullptr);
+                files->selectFile(path);
+                static_cast<QDialog*>(files)->accept();
+            },
+            1);
+        menu->actions().at(1)->trigger();
+        ASSERT_EQ(answer.answered(), 1);
+        if (QString(file).endsWith("png")) {
+            EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), drawn);
+        } else {
+            QSvgRenderer svg(path);
+            ASSERT_TRUE(svg.isValid());
+            EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), drawn.size()));
+            QImage rendered(drawn.size(), QImage::Format_RGB32);
+            rendered.fill(Qt::black);
+            QPainter painter(&rendered);
+            svg.render(&painter);
+            painter.end();
+            EXPECT_EQ(rendered, drawn) << "the SVG holds the very pixels drawn";
+        }
+    }
+}
+
+TEST_F(TeachingEntry, SavingIntoAFolderThatCannotTakeTheFileSaysSoInsteadOfSucceeding) {
+    const QString error = teaching_window::saveBitmap(folder() + "/missing/tree.png", form->Image1->bitmap());
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8("Не удалось сохранить рисунок"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(folder() + "/missing/tree.png"));
+}
+
+}  // namespace
