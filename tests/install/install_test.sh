@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix and checks what lands there: the program's own folder,
-# the launcher link, the desktop entry and the icon. Then starts the installed program with a
-# fresh home, runtime and temporary folder, and checks that before anyone uses it, it has
-# written nothing: not in its folder, not in the prefix, not in those folders.
+# Installs the build into a fresh prefix and checks what lands there: the program's own folder
+# with the launcher beside the program, the launcher link, the desktop entry, the icons and the
+# metainfo, every file recorded in install_manifest.txt. Then starts the installed program
+# through the link, as a person would, with a fresh home, runtime and temporary folder: it must
+# run from its copy in the home's program folder and write nothing else anywhere. Last, removing
+# the manifest's files must leave no file in the prefix.
 #   install_test.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=${1:?cmake}
@@ -21,13 +23,22 @@ prefix="$work/prefix with space"
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install failed"; }
 
 exe=$prefix/lib/project1/Project1
-[[ -f $exe && -x $exe ]] || fail "no executable at lib/project1/Project1"
+launcher=$prefix/lib/project1/project1-launcher
+for file in "$exe" "$launcher"; do
+    [[ -f $file && -x $file ]] || fail "no executable at ${file#"$prefix/"}"
+    # Everything it needs comes from the system, nothing from the build tree.
+    if ldd "$file" | grep -q "not found"; then ldd "$file"; fail "unresolved libraries"; fi
+    if ldd "$file" | grep -qF "$build"; then fail "${file#"$prefix/"} loads libraries from the build tree"; fi
+done
 [[ -L $prefix/bin/Project1 ]] || fail "bin/Project1 is not a link"
-[[ $(readlink "$prefix/bin/Project1") == ../lib/project1/Project1 ]] || fail "bin/Project1 does not point at the program's folder"
-[[ $(readlink -f "$prefix/bin/Project1") == $(readlink -f "$exe") ]] || fail "bin/Project1 does not resolve to the program"
-# Everything the executable needs comes from the system, nothing from the build tree.
-if ldd "$exe" | grep -q "not found"; then ldd "$exe"; fail "unresolved libraries"; fi
-if ldd "$exe" | grep -qF "$build"; then fail "the installed program loads libraries from the build tree"; fi
+[[ $(readlink "$prefix/bin/Project1") == ../lib/project1/project1-launcher ]] || fail "bin/Project1 does not point at the launcher in the program's folder"
+[[ $(readlink -f "$prefix/bin/Project1") == $(readlink -f "$launcher") ]] || fail "bin/Project1 does not resolve to the launcher"
+
+# The manifest names exactly the files and links in the prefix.
+manifest=$build/install_manifest.txt
+(cd "$prefix" && find . ! -type d | sed "s|^\.|$prefix|" | sort) >"$work/installed"
+sort "$manifest" >"$work/recorded"
+diff -u "$work/recorded" "$work/installed" || fail "install_manifest.txt does not list exactly the installed files"
 
 entry=$prefix/share/applications/project1.desktop
 [[ -f $entry ]] || fail "no desktop entry"
@@ -38,19 +49,21 @@ expect_line "Name=Поиск минимального остова"
 expect_line "Exec=\"$prefix/bin/Project1\""
 expect_line "Icon=project1"
 expect_line "Categories=Education;Math;"
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry" || fail "desktop entry does not validate"; fi
+desktop-file-validate "$entry" || fail "desktop entry does not validate"
 
-icon=$prefix/share/icons/hicolor/64x64/apps/project1.png
-[[ -f $icon ]] || fail "no icon at share/icons/hicolor/64x64/apps/project1.png"
-# A PNG signature, then an IHDR chunk of 64 x 64 pixels.
-header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
-[[ ${header:0:16} == 89504e470d0a1a0a ]] || fail "the icon is not a PNG"
-[[ ${header:24:8} == 49484452 ]] || fail "the icon has no IHDR chunk first"
-[[ ${header:32:16} == 0000004000000040 ]] || fail "the icon is not 64 x 64 (IHDR $header)"
-# Made from the badge: not one flat colour, so the conversion really drew it.
-[[ $(stat -c %s "$icon") -gt 1000 ]] || fail "the icon is suspiciously small"
+for size in 16 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/project1.png
+    [[ -f $icon ]] || fail "no icon at share/icons/hicolor/${size}x${size}/apps/project1.png"
+    [[ $(identify -format '%m %w %h' "$icon") == "PNG $size $size" ]] || fail "$icon is not a $size x $size PNG"
+    # A drawing with edges in several colours and smooth edges, not a flat square.
+    [[ $(identify -format '%k' "$icon") -gt 20 ]] || fail "$icon has hardly any colours"
+done
 
-# Start it as a person would, through the launcher, in fresh surroundings.
+# The metainfo, with the desktop entry and icons it refers to, as AppStream tools see the tree.
+appstreamcli validate-tree --pedantic --no-net "$prefix" || fail "the installed tree does not validate as AppStream"
+[[ -f $prefix/share/doc/project1/copyright ]] || fail "no licence in share/doc/project1"
+
+# Start it through the link in fresh surroundings.
 home=$work/home runtime=$work/runtime tmp=$work/tmp
 mkdir -p "$home" "$runtime" "$tmp"
 chmod 700 "$runtime"
@@ -61,17 +74,32 @@ find "$prefix" -printf '%P %s %T@\n' | sort >"$work/before"
         XDG_CACHE_HOME="$home/.cache" QT_QPA_PLATFORM=offscreen "$prefix/bin/Project1" >"$work/out.log" 2>&1
 ) &
 program_pid=$!
-sleep 1
-kill -0 "$program_pid" 2>/dev/null || { cat "$work/out.log"; fail "the installed program ended on its own within 1 s"; }
+copy=$home/.local/share/project1/Project1
+for _ in $(seq 50); do
+    [[ $(readlink "/proc/$program_pid/exe" 2>/dev/null) == "$copy" ]] && break
+    sleep 0.1
+done
+[[ $(readlink "/proc/$program_pid/exe" 2>/dev/null) == "$copy" ]] || { cat "$work/out.log"; fail "the program does not run from $copy"; }
+sleep 0.5
+kill -0 "$program_pid" 2>/dev/null || { cat "$work/out.log"; fail "the installed program ended on its own"; }
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
 
+cmp -s "$copy" "$exe" || fail "the copy differs from the installed program"
 find "$prefix" -printf '%P %s %T@\n' | sort >"$work/after"
 diff -u "$work/before" "$work/after" || fail "starting the program changed the prefix"
-for folder in "$home" "$runtime" "$tmp"; do
+[[ $(cd "$home" && find . ! -type d) == ./.local/share/project1/Project1 ]] || { find "$home"; fail "starting the program wrote into the home besides the copy"; }
+for folder in "$runtime" "$tmp"; do
     [[ -z $(ls -A "$folder") ]] || { find "$folder"; fail "starting the program wrote into $folder"; }
 done
-leftovers=$(ls -A "$work" | grep -vxE 'prefix with space|home|runtime|tmp|before|after|out.log|install.log' || true)
+leftovers=$(ls -A "$work" | grep -vxE 'prefix with space|home|runtime|tmp|before|after|out.log|install.log|installed|recorded' || true)
 [[ -z $leftovers ]] || fail "starting the program wrote into its working folder: $leftovers"
-echo "installed and started cleanly from $prefix"
+
+# Removing what the manifest lists leaves no file behind.
+while IFS= read -r file || [[ -n $file ]]; do
+    rm -f -- "$file"
+done <"$manifest"
+remaining=$(find "$prefix" ! -type d)
+[[ -z $remaining ]] || fail "left after removing the manifest's files: $remaining"
+echo "installed, started and removed cleanly from $prefix"

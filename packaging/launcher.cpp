@@ -1,0 +1,290 @@
+// The installed program's launcher. The program writes its exchange file in.krs beside its own
+// executable, which students cannot write in a system-wide install; so the launcher keeps an
+// up-to-date copy of the installed executable in the user's own program folder,
+// $XDG_DATA_HOME/project1/ (by default ~/.local/share/project1/), and runs that copy with the
+// arguments and environment it was given. When that folder cannot hold or run the copy (a full
+// or noexec home, a file or a link where the folder should be, a folder others may write), it
+// runs the installed executable instead and says why on standard error.
+// The installed executable is the file "Project1" beside the launcher's own executable.
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* ProgramName = "Project1";
+constexpr const char* FolderName = "project1";
+
+// A file descriptor that closes itself.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd(Fd&& other) noexcept : m_fd(other.release()) {}
+    Fd& operator=(Fd&& other) noexcept {
+        if (this != &other) {
+            reset(other.release());
+        }
+        return *this;
+    }
+    ~Fd() { reset(-1); }
+    void reset(int fd) {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+        m_fd = fd;
+    }
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    int release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// Why the copy cannot be used; empty when it can.
+using Refusal = std::optional<std::string>;
+
+// "what: the system's text for the error code".
+std::string failed(std::string what, int code) {
+    what += ": ";
+    what += std::strerror(code);
+    return what;
+}
+
+std::string installedProgram() {
+    std::vector<char> buffer(4096);
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (length <= 0 || static_cast<size_t>(length) >= buffer.size() - 1) {
+        return {};
+    }
+    std::string self(buffer.data(), static_cast<size_t>(length));
+    return self.substr(0, self.rfind('/') + 1) + ProgramName;
+}
+
+// $XDG_DATA_HOME when it is an absolute path (a relative one is ignored, as the XDG base
+// directory rules say), else $HOME/.local/share, with the home from the password database when
+// HOME is unset.
+std::string dataHome() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') {
+        return xdg;
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        const passwd* entry = ::getpwuid(::getuid());
+        home = entry != nullptr ? entry->pw_dir : nullptr;
+    }
+    if (home == nullptr || home[0] != '/') {
+        return {};
+    }
+    return std::string(home) + "/.local/share";
+}
+
+// Makes every missing folder of the absolute path, new ones private to the user.
+void makeFolders(const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+    }
+    ::mkdir(path.c_str(), 0700);
+}
+
+// Opens the user's program folder inside the data home, making it when missing. The folder
+// itself is never reached through a link, and it must be the user's own and writable by nobody
+// else, so no other user can swap the copy between its check and its start.
+Refusal openProgramFolder(const std::string& home, Fd& folder) {
+    makeFolders(home);
+    const Fd parent(::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.valid()) {
+        return failed("cannot open " + home, errno);
+    }
+    if (::mkdirat(parent.get(), FolderName, 0700) != 0 && errno != EEXIST) {
+        return failed("cannot make the folder", errno);
+    }
+    folder = Fd(::openat(parent.get(), FolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.valid()) {
+        return errno == ELOOP || errno == ENOTDIR ? "it is not a folder (a link or a file stands there)"
+                                                  : failed("cannot open it", errno);
+    }
+    struct stat status {};
+    if (::fstat(folder.get(), &status) != 0) {
+        return failed("cannot read it", errno);
+    }
+    if (status.st_uid != ::geteuid()) {
+        return "it belongs to another user";
+    }
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return "other users may write into it";
+    }
+    return std::nullopt;
+}
+
+// Reads up to size bytes, fewer only at the end of the file; -1 on failure.
+ssize_t readFully(int fd, char* buffer, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, buffer + done, size - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return -1;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+bool writeFully(int fd, const char* buffer, size_t size) {
+    while (size > 0) {
+        const ssize_t put = ::write(fd, buffer, size);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            if (put == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        buffer += put;
+        size -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// The copy is up to date when it is a regular file of the user's (not a link), runnable by the
+// user, and holds exactly the installed executable's bytes.
+bool copyIsCurrent(int folder, int installed, const struct stat& installedStatus) {
+    const Fd copy(::openat(folder, ProgramName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!copy.valid() || ::fstat(copy.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::geteuid() || (status.st_mode & S_IXUSR) == 0 ||
+        status.st_size != installedStatus.st_size || ::lseek(installed, 0, SEEK_SET) != 0) {
+        return false;
+    }
+    std::vector<char> ours(1 << 16);
+    std::vector<char> theirs(ours.size());
+    for (;;) {
+        const ssize_t a = readFully(installed, ours.data(), ours.size());
+        const ssize_t b = readFully(copy.get(), theirs.data(), theirs.size());
+        if (a < 0 || a != b || std::memcmp(ours.data(), theirs.data(), static_cast<size_t>(a)) != 0) {
+            return false;
+        }
+        if (a == 0) {
+            return true;
+        }
+    }
+}
+
+// Writes the installed executable into a fresh file of the folder and renames it over the copy
+// in one step, so a starting program never meets a half-written copy, and a link planted at the
+// copy's name is replaced, never followed. On failure nothing new is left in the folder.
+Refusal replaceCopy(int folder, int installed) {
+    std::string temporary;
+    Fd out;
+    for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
+        char name[64];
+        std::snprintf(name, sizeof name, ".%s.%ld.%d", ProgramName, static_cast<long>(::getpid()), attempt);
+        temporary = name;
+        out = Fd(
+            ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700));
+        if (!out.valid() && errno != EEXIST) {
+            return failed("cannot write the copy", errno);
+        }
+    }
+    if (!out.valid()) {
+        return "cannot find a free name for the copy";
+    }
+    // Past a file-size limit the write fails with EFBIG instead of ending the launcher.
+    struct sigaction ignore {
+    }, before{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &before);
+    int failure = 0;
+    std::vector<char> buffer(1 << 16);
+    if (::lseek(installed, 0, SEEK_SET) != 0) {
+        failure = errno;
+    }
+    for (ssize_t got = 1; failure == 0 && got > 0;) {
+        got = readFully(installed, buffer.data(), buffer.size());
+        if (got < 0 || !writeFully(out.get(), buffer.data(), static_cast<size_t>(got))) {
+            failure = errno;
+        }
+    }
+    if (failure == 0 && (::fchmod(out.get(), 0755) != 0 || ::fsync(out.get()) != 0)) {
+        failure = errno;
+    }
+    if (failure == 0 && ::close(out.release()) != 0) {
+        failure = errno;
+    }
+    ::sigaction(SIGXFSZ, &before, nullptr);
+    if (failure == 0 && ::renameat(folder, temporary.c_str(), folder, ProgramName) != 0) {
+        failure = errno;
+    }
+    if (failure != 0) {
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return failed("cannot write the copy", failure);
+    }
+    return std::nullopt;
+}
+
+// Runs the file with the launcher's own arguments after the first; returns only on failure.
+void run(int folder, const char* name, int flags, const std::string& shownPath, char** argv) {
+    std::vector<char*> arguments{const_cast<char*>(shownPath.c_str())};
+    for (char** argument = argv + 1; *argument != nullptr; ++argument) {
+        arguments.push_back(*argument);
+    }
+    arguments.push_back(nullptr);
+    ::execveat(folder, name, arguments.data(), environ, flags);
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+    const std::string installed = installedProgram();
+    const Fd source(installed.empty() ? -1 : ::open(installed.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat sourceStatus {};
+    if (!source.valid() || ::fstat(source.get(), &sourceStatus) != 0 || !S_ISREG(sourceStatus.st_mode)) {
+        std::fprintf(stderr, "Project1: cannot find the installed program %s\n", installed.c_str());
+        return 127;
+    }
+
+    const std::string home = dataHome();
+    const std::string folderPath = home + "/" + FolderName;
+    Fd folder;
+    Refusal refusal = home.empty() ? Refusal("neither XDG_DATA_HOME nor HOME names a folder")
+                                   : openProgramFolder(home, folder);
+    if (!refusal && !copyIsCurrent(folder.get(), source.get(), sourceStatus)) {
+        refusal = replaceCopy(folder.get(), source.get());
+    }
+    if (!refusal) {
+        run(folder.get(), ProgramName, AT_SYMLINK_NOFOLLOW, folderPath + "/" + ProgramName, argv);
+        refusal = failed("cannot run the copy there", errno);
+    }
+
+    std::fprintf(stderr,
+                 "Project1: cannot use the program folder %s (%s); running the installed program %s\n",
+                 folderPath.c_str(), refusal->c_str(), installed.c_str());
+    run(AT_FDCWD, installed.c_str(), 0, installed, argv);
+    std::fprintf(stderr, "Project1: cannot run %s: %s\n", installed.c_str(), std::strerror(errno));
+    return 127;
+}

@@ -1,0 +1,109 @@
+// Draws the program's icon: a small weighted graph whose minimum spanning tree stands out, in
+// thick green edges over the thin grey ones left out of it. Writes one PNG per size, for the
+// desktop and for the window. Run at build time; it needs no display, since it draws shapes
+// only, no text.
+//   make_icons OUT_DIR SIZE...        (writes OUT_DIR/project1-SIZE.png)
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The drawing on a 256-unit square: five vertices, the four outer sides and four spokes. The
+// tree is what Prim's method grows on the weights written beside each edge in the comments.
+constexpr double Unit = 256.0;
+constexpr std::array<QPointF, 5> Vertices = {{{128, 128}, {54, 58}, {202, 52}, {208, 200}, {50, 198}}};
+struct Edge {
+    int from;
+    int to;
+    bool inTree;
+};
+constexpr std::array<Edge, 8> Edges = {{
+    {0, 1, true},   // 2
+    {0, 2, true},   // 3
+    {0, 3, false},  // 7
+    {0, 4, true},   // 4
+    {1, 2, false},  // 6
+    {2, 3, true},   // 1
+    {3, 4, false},  // 8
+    {4, 1, false},  // 9
+}};
+
+const QColor Ground(250, 251, 253);
+const QColor Border(120, 132, 150);
+const QColor OtherEdge(150, 158, 170);
+const QColor TreeEdge(22, 150, 60);
+const QColor Vertex(20, 40, 140);
+const QColor VertexRim(255, 255, 255);
+
+// Line widths and radii in units, held at a visible minimum of device pixels on small icons.
+struct Strokes {
+    double border, other, tree, vertex, rim;
+};
+Strokes strokesFor(double pixelsPerUnit) {
+    const auto atLeast = [pixelsPerUnit](double units, double pixels) {
+        return std::max(units, pixels / pixelsPerUnit);
+    };
+    return {atLeast(6, 1.0), atLeast(8, 1.0), atLeast(22, 2.0), atLeast(22, 2.2), atLeast(6, 0.8)};
+}
+
+QImage drawPng(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = size / Unit;
+    painter.scale(scale, scale);
+    const Strokes s = strokesFor(scale);
+
+    painter.setPen(QPen(Border, s.border));
+    painter.setBrush(Ground);
+    const double inset = s.border / 2;
+    painter.drawRoundedRect(QRectF(inset, inset, Unit - 2 * inset, Unit - 2 * inset), 40, 40);
+
+    for (const bool tree : {false, true}) {
+        painter.setPen(
+            QPen(tree ? TreeEdge : OtherEdge, tree ? s.tree : s.other, Qt::SolidLine, Qt::RoundCap));
+        for (const Edge& edge : Edges) {
+            if (edge.inTree == tree) {
+                painter.drawLine(Vertices[edge.from], Vertices[edge.to]);
+            }
+        }
+    }
+    painter.setPen(QPen(VertexRim, s.rim));
+    painter.setBrush(Vertex);
+    for (const QPointF& vertex : Vertices) {
+        painter.drawEllipse(vertex, s.vertex, s.vertex);
+    }
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: make_icons OUT_DIR SIZE...\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(".")) {
+        std::fprintf(stderr, "make_icons: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    for (int i = 2; i < argc; ++i) {
+        const int size = std::atoi(argv[i]);
+        const QString name = out.filePath(QString("project1-%1.png").arg(size));
+        if (size <= 0 || !drawPng(size).save(name, "PNG")) {
+            std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(name));
+            return 1;
+        }
+    }
+    return 0;
+}
