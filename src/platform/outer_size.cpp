@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,48 +16,76 @@ QMargins frameOf(const QWidget* window) {
     return handle ? handle->frameMargins() : QMargins();
 }
 
-// Waits on the window's events for the first moment the frame is known while the window is
-// in its normal state, sets the client size once, and then goes away.
+// Waits on the window's events for the window to stand in its normal state with a frame the
+// platform reports, sets the client size from that frame, and goes away once the outer size
+// holds (or the size has become the user's). A window manager reports the frame of a restored
+// window a little after the state change, so only the first show applies at once; later
+// occasions wait until the window's events have been quiet for a moment.
 class OuterSizeKeeper : public QObject {
 public:
     OuterSizeKeeper(QWidget* window, QSize outer) : QObject(window), m_window(window), m_outer(outer) {
         setObjectName(QStringLiteral("outerSizeKeeper"));
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(SettleMilliseconds);
+        connect(&m_settle, &QTimer::timeout, this, [this] { check(true); });
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_window && !m_done) {
-            switch (event->type()) {
-                case QEvent::Show:
-                case QEvent::WindowStateChange:
-                case QEvent::Move:
-                case QEvent::Resize:
-                    apply();
-                    break;
-                default:
-                    break;
-            }
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+            case QEvent::Show:
+                check(!m_shown);
+                m_shown = true;
+                break;
+            case QEvent::WindowStateChange:
+            case QEvent::Move:
+            case QEvent::Resize:
+                if (check(false))
+                    m_settle.start();
+                break;
+            default:
+                break;
         }
         return false;
     }
 
 private:
-    void apply() {
-        if (!m_window->isVisible() || m_window->windowState() != Qt::WindowNoState)
-            return;
+    static constexpr int SettleMilliseconds = 50;
+
+    // Returns whether the size is still to be set; sets it when `apply` is true.
+    bool check(bool apply) {
+        if (!m_window || !m_window->isVisible() || m_window->windowState() != Qt::WindowNoState)
+            return false;
         const QMargins frame = frameOf(m_window);
         if (frame.isNull())
-            return;
-        m_done = true;
+            return false;
+        if (m_window->frameGeometry().size() == m_outer || (m_applied && frame == m_appliedFrame)) {
+            finish();
+            return false;
+        }
+        if (apply) {
+            m_applied = true;
+            m_appliedFrame = frame;
+            m_window->resize(clientSizeFor(m_outer, frame));
+        }
+        return true;
+    }
+
+    void finish() {
+        m_settle.stop();
         m_window->removeEventFilter(this);
-        m_window->resize(clientSizeFor(m_outer, frame));
         deleteLater();
     }
 
     QPointer<QWidget> m_window;
     QSize m_outer;
-    bool m_done = false;
+    QTimer m_settle;
+    bool m_shown = false;
+    bool m_applied = false;
+    QMargins m_appliedFrame;
 };
 
 }  // namespace

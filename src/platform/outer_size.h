@@ -15,9 +15,10 @@ QSize clientSizeFor(QSize outer, QMargins frame);
 
 // Sizes `window` (a top-level widget) so that its frame geometry is `outer`. The frame is known
 // only once the window is shown (a window manager adds it), so the client area is set to the
-// outer size at once and shrunk by the frame the first time the window stands in its normal
-// state with a frame the platform reports; a maximized window gets it when it is restored.
-// After that the size is the user's to change. A platform without a frame changes nothing more.
+// outer size at once and shrunk by the frame when the window stands in its normal state with a
+// frame the platform reports: at its first show, or when a maximized window is restored (once
+// the manager's frame has settled). After that the size is the user's to change. A platform
+// without a frame changes nothing more.
 void setOuterSize(QWidget* window, QSize outer);
 
 }  // namespace platform
