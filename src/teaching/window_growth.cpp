@@ -1,9 +1,12 @@
 #include "teaching/window_growth.h"
 
+#include <cstddef>
+
 namespace teaching {
 
 Growth growWindowTree(const graph::Matrix& w, int n, int start) {
     Growth out;
+    out.edges.reserve(static_cast<std::size_t>(n));
     // For every outside vertex its best link into the tree so far: the least weight, then the
     // smallest tree vertex; 0 as the tree vertex means no link yet.
     std::array<int32_t, graph::MaxNodes + 1> keyWeight{};

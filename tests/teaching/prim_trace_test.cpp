@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <tuple>
 
 #include "teaching_helpers.h"
 

@@ -1,0 +1,19 @@
+#include "teaching/analysis.h"
+
+namespace teaching {
+
+Analysis analyse(const TeachingGraph& graph) {
+    Analysis out;
+    out.graph = graph;
+    out.prim = tracePrim(graph, 1);
+    out.kruskal = traceKruskal(graph);
+    out.summary = summarize(graph);
+    out.whatIfs = whatIfAll(graph);
+    return out;
+}
+
+Analysis analyse(const graph::GraphState& state) {
+    return analyse(TeachingGraph::fromState(state));
+}
+
+}  // namespace teaching

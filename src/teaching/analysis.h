@@ -1,0 +1,28 @@
+// The whole explanation of one computed graph in one call: both traces, the summary and the
+// what-if of every drawn edge, as the teaching window shows them.
+#pragma once
+
+#include <vector>
+
+#include "graph/graph_state.h"
+#include "teaching/graph_view.h"
+#include "teaching/kruskal_trace.h"
+#include "teaching/prim_trace.h"
+#include "teaching/summary.h"
+#include "teaching/what_if.h"
+
+namespace teaching {
+
+struct Analysis {
+    TeachingGraph graph;
+    PrimTrace prim;  // from vertex 1, the window's own tree
+    KruskalTrace kruskal;
+    Summary summary;
+    std::vector<WhatIf> whatIfs;  // one per drawn edge, in the order of graph.edges
+};
+
+Analysis analyse(const TeachingGraph& graph);
+// From the state after a compute (NodeCount and WeightMatrix).
+Analysis analyse(const graph::GraphState& state);
+
+}  // namespace teaching
