@@ -85,10 +85,18 @@ const ConversionCase conversionCases[] = {
     {"Letters", "abc", std::nullopt},
     {"Cyrillic", "\xD1\x91\xD0\xBB\xD0\xBA\xD0\xB0", std::nullopt},  // "ёлка"
     {"FullwidthDigit", "\xEF\xBC\x91", std::nullopt},                // U+FF11
+    {"SpacesAroundTheDigits", "  12 ", std::nullopt},
+    {"MinusThenSpace", "- ", std::nullopt},
+    {"NulInside",
+     std::string("1\0"
+                 "2",
+                 3),
+     std::nullopt},  // quoted with its NUL byte
 };
 
 class ConversionTable : public testing::TestWithParam<ConversionCase> {};
 
+// A refused text is quoted in the message exactly as given, byte for byte.
 TEST_P(ConversionTable, AcceptsOrRefusesWithTheTextQuoted) {
     const ConversionCase& c = GetParam();
     if (c.value) {
@@ -99,38 +107,12 @@ TEST_P(ConversionTable, AcceptsOrRefusesWithTheTextQuoted) {
         const int32_t got = strToInt(c.text);
         ADD_FAILURE() << "accepted as " << got;
     } catch (const graph::EConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + c.text + "' is not a valid integer value");
+        EXPECT_EQ(e.message(), "'" + c.text + "' is not a valid integer value");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ConversionTable, testing::ValuesIn(conversionCases),
                          [](const testing::TestParamInfo<ConversionCase>& info) { return info.param.name; });
-
-// The message quotes the text exactly as given, byte for byte.
-TEST(ConversionMessage, QuotesTheWholeTextAsGiven) {
-    const struct {
-        std::string text;
-        std::string message;
-    } cases[] = {
-        {"", "'' is not a valid integer value"},
-        {"  12 ", "'  12 ' is not a valid integer value"},
-        {"\xD0\xB4\xD0\xB0", "'\xD0\xB4\xD0\xB0' is not a valid integer value"},  // "да"
-        {"- ", "'- ' is not a valid integer value"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_THROW(
-            {
-                try {
-                    strToInt(c.text);
-                } catch (const graph::EConvertError& e) {
-                    EXPECT_STREQ(e.what(), c.message.c_str());
-                    throw;
-                }
-            },
-            graph::EConvertError);
-    }
-}
 
 TEST(DecimalText, ShortestFormOfExtremesAndSmallValues) {
     const struct {

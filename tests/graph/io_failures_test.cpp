@@ -158,16 +158,24 @@ TEST(DiskFull, NothingToWriteIsNoFailure) {
 }
 
 // Root passes every permission check, so the refusals are tried by a child running as nobody.
-class RefusedAccess : public testing::Test {
-protected:
-    void SetUp() override {
-        if (geteuid() != 0) {
-            GTEST_SKIP() << "needs root to drop to the unprivileged user";
-        }
-        graph_test::writeBytes(path, recordBytes({1, 2, 3, 4}));
-        chmod(path.c_str(), 0600);
-    }
+struct RefusedCase {
+    const char* name;
+    bool fileThere;  // a root-owned file of four records, readable and writable by root alone
+    mode_t folderMode;
+    int saveCode;
+    const char* saveMessage;
+    int loadCode;
+    const char* loadMessage;
+};
 
+const RefusedCase refusedCases[] = {
+    {"RootOwnedFileInAnOpenFolder", true, 0755, 5, "File access denied", 5, "File access denied"},
+    {"RootOwnedClosedFolder", true, 0700, 5, "File access denied", 5, "File access denied"},
+    {"NoFileInAFolderThatCannotBeWritten", false, 0755, 5, "File access denied", 2, "File not found"},
+};
+
+class RefusedAccess : public testing::TestWithParam<RefusedCase> {
+protected:
     int asNobody(Step step, int code, const std::string& message) {
         return runInChild([&] {
             if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) {
@@ -181,26 +189,29 @@ protected:
     std::string path = dir.file("in.krs");
 };
 
-TEST_F(RefusedAccess, RootOwnedFileInAnOpenFolder) {
-    chmod(dir.path().c_str(), 0755);
-    EXPECT_EQ(asNobody(Step::Save, 5, "File access denied"), 0);
-    EXPECT_EQ(asNobody(Step::Load, 5, "File access denied"), 0);
-    EXPECT_EQ(fileBytes(path), recordBytes({1, 2, 3, 4}));  // never truncated
+TEST_P(RefusedAccess, BothStepsFailWithTheirMessageAndTheFileIsKept) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to drop to the unprivileged user";
+    }
+    const RefusedCase& c = GetParam();
+    if (c.fileThere) {
+        graph_test::writeBytes(path, recordBytes({1, 2, 3, 4}));
+        chmod(path.c_str(), 0600);
+    }
+    chmod(dir.path().c_str(), c.folderMode);
+    EXPECT_EQ(asNobody(Step::Save, c.saveCode, c.saveMessage), 0);
+    EXPECT_EQ(asNobody(Step::Load, c.loadCode, c.loadMessage), 0);
+    if (c.fileThere) {
+        EXPECT_EQ(fileBytes(path), recordBytes({1, 2, 3, 4})) << "never truncated";
+    } else {
+        EXPECT_EQ(access(path.c_str(), F_OK), -1) << "no file made";
+    }
 }
 
-TEST_F(RefusedAccess, RootOwnedClosedFolder) {
-    chmod(dir.path().c_str(), 0700);
-    EXPECT_EQ(asNobody(Step::Save, 5, "File access denied"), 0);
-    EXPECT_EQ(asNobody(Step::Load, 5, "File access denied"), 0);
-    EXPECT_EQ(fileBytes(path), recordBytes({1, 2, 3, 4}));
-}
-
-TEST_F(RefusedAccess, NoFileInAFolderThatCannotBeWritten) {
-    unlink(path.c_str());
-    chmod(dir.path().c_str(), 0755);
-    EXPECT_EQ(asNobody(Step::Save, 5, "File access denied"), 0);
-    EXPECT_EQ(asNobody(Step::Load, 2, "File not found"), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedAccess, testing::ValuesIn(refusedCases),
+                         [](const testing::TestParamInfo<RefusedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TooManyOpenFiles, BothStepsReportItWhenNoDescriptorIsLeft) {
     ScratchDir dir;
