@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPoint>
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -105,6 +107,47 @@ TEST(VertexSquare, TenNumbersAreDistinctAndStayInsideTheirSquares) {
             EXPECT_NE(insides[i], insides[j]) << "vertices " << i + 1 << " and " << j + 1 << " look alike";
         }
     }
+}
+
+// The glyph pixels of a text whose cell has its top-left corner at the point, drawn straight with
+// QPainter in the face that stands for "Courier", at the height the pictures give vertex numbers.
+std::vector<QPoint> referenceGlyphs(QPoint topLeft, const QString& text) {
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPixelSize(9);
+    font.setStyleStrategy(QFont::NoAntialias);
+    QImage image = picture();
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Black);
+    painter.drawText(QPoint(topLeft.x(), topLeft.y() + QFontMetrics(font).ascent()), text);
+    painter.end();
+    std::vector<QPoint> glyphs;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == Black)
+                glyphs.emplace_back(x, y);
+    return glyphs;
+}
+
+TEST(VertexSquare, NumberCellStandsFourRightAndOneBelowTheCorner) {
+    // Vertices far apart and with no edges, so every black pixel belongs to a number.
+    const std::vector<QPoint> corners = {{100, 50},  {0, 0},    {553, 270}, {37, 201},  {260, 9},
+                                         {300, 120}, {410, 33}, {470, 200}, {150, 240}, {500, 90}};
+    const QImage image = drawnWeights(stateWith(corners));
+    std::vector<QPoint> expected;
+    for (size_t v = 0; v < corners.size(); ++v) {
+        const QPoint cell = corners[v] + QPoint(4, 1);
+        for (QPoint p : referenceGlyphs(cell, QString::number(v + 1))) expected.push_back(p);
+    }
+    std::vector<QPoint> drawnGlyphs;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (at(image, x, y) == Black)
+                drawnGlyphs.emplace_back(x, y);
+    auto byRow = [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); };
+    std::sort(expected.begin(), expected.end(), byRow);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(drawnGlyphs, expected);
 }
 
 TEST(VertexSquare, TheHigherVertexShowsOnTopWhereSquaresCoincide) {

@@ -254,6 +254,35 @@ TEST_F(ExchangeFile, LoadAfterTheCountWasRaisedStopsAtTheFirstMissingRecord) {
     }
 }
 
+TEST_F(ExchangeFile, LoadStopsAtARecordCutShortAtTheEndOfTheFile) {
+    // Three whole records, then 1, 2 or 3 bytes of the fourth: 07 01 00 would read 263 if padded.
+    const std::vector<uint8_t> whole = recordBytes({5, 6, 6, 263});
+    for (size_t kept = 1; kept <= 3; ++kept) {
+        SCOPED_TRACE(testing::Message() << kept << " bytes of the last record");
+        graph_test::writeBytes(path, std::vector<uint8_t>(whole.begin(), whole.begin() + 12 + kept));
+        state.NodeCount = 2;
+        numberCells(2);
+        for (int i = 1; i <= 2; ++i) {
+            for (int j = 1; j <= 2; ++j) {
+                state.WeightMatrix[i][j] = -1;
+            }
+        }
+        try {
+            loadMatrix(state, grid, path);
+            FAIL() << "the load read a record cut short";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode, 100);
+            EXPECT_STREQ(e.what(), "Read beyond end of file");
+        }
+        EXPECT_EQ(state.WeightMatrix[1][1], 5);
+        EXPECT_EQ(state.WeightMatrix[1][2], 6);
+        EXPECT_EQ(state.WeightMatrix[2][1], 6);
+        EXPECT_EQ(grid.cellText(2, 1), "6");
+        EXPECT_EQ(state.WeightMatrix[2][2], -1) << "the cut record keeps its entry";
+        EXPECT_EQ(grid.cellText(2, 2), "22") << "and its cell";
+    }
+}
+
 TEST_F(ExchangeFile, LoadAfterTheCountWasLoweredReadsTheFirstRecordsInOrder) {
     graph_test::writeBytes(path, recordBytes({1, 2, 3, 4, 5, 6, 7, 8, 9}));
     state.NodeCount = 2;

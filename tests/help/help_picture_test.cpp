@@ -4,12 +4,12 @@
 
 #include <QMessageBox>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "help/help_picture.h"
-#include "help/jpeg_decoder.h"
 #include "modal_answer.h"
 #include "platform/error_report.h"
 #include "reconnect.h"
@@ -51,23 +51,52 @@ TEST(HelpPicture, decodesTheBadgeOnItsFirstPaintOnly) {
     EXPECT_EQ(shown.picture->picture().size(), QSize(72, 57));
 }
 
-TEST(HelpPicture, pictureIsTheDecodedBadge) {
+// The badge as Qt's own JPEG reader decodes it: a second decoder to compare with.
+QImage badgeByQtsReader() {
+    return QImage::fromData(help::helpBadgeData(), "JPG").convertToFormat(QImage::Format_RGB32);
+}
+
+bool near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 2;
+}
+
+bool isBlue(QRgb c) {
+    return qBlue(c) > 140 && qRed(c) < 110 && qGreen(c) < 170;
+}
+
+bool isWhite(QRgb c) {
+    return qRed(c) > 235 && qGreen(c) > 235 && qBlue(c) > 235;
+}
+
+TEST(HelpPicture, pictureIsTheBlueBadgeWithItsWhiteQuestionMark) {
     help::HelpPicture picture;
-    const QImage expected = help::decodeJpeg(help::helpBadgeData());
-    EXPECT_EQ(picture.picture(), expected);
+    const QImage shown = picture.picture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(72, 57));
     EXPECT_TRUE(picture.decoded());
+    // The disc around the centre (36, 28.5), radius 25.5; the mark's dot at (36, 42); white ground.
+    for (QPoint blue : {QPoint(24, 28), QPoint(48, 28), QPoint(36, 50), QPoint(20, 40)})
+        EXPECT_TRUE(isBlue(shown.pixel(blue))) << blue.x() << "," << blue.y();
+    for (QPoint white :
+         {QPoint(36, 42), QPoint(36, 12), QPoint(0, 0), QPoint(71, 0), QPoint(0, 56), QPoint(71, 56)})
+        EXPECT_TRUE(isWhite(shown.pixel(white))) << white.x() << "," << white.y();
+    const QImage reference = badgeByQtsReader();
+    int far = 0;
+    for (int y = 0; y < 57; ++y)
+        for (int x = 0; x < 72; ++x) far += near(shown.pixel(x, y), reference.pixel(x, y)) ? 0 : 1;
+    EXPECT_EQ(far, 0) << "pixels that differ from Qt's reader by more than 2 in a channel";
 }
 
 TEST(HelpPicture, paintsTheBadgeUnscaledAtTheTopLeftAndLeavesTheStripsToTheBackground) {
     PictureWindow shown;
     const QImage screen = shown.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage badge = help::decodeJpeg(help::helpBadgeData()).convertToFormat(QImage::Format_RGB32);
+    const QImage badge = badgeByQtsReader();
     int badgeMismatches = 0, stripMismatches = 0;
     for (int y = 0; y < 65; ++y)
         for (int x = 0; x < 75; ++x) {
             const QRgb shownPixel = screen.pixel(PicturePlace + QPoint(x, y));
             if (x < 72 && y < 57)
-                badgeMismatches += shownPixel != badge.pixel(x, y);
+                badgeMismatches += near(shownPixel, badge.pixel(x, y)) ? 0 : 1;
             else
                 stripMismatches += shownPixel != Background.rgb();
         }

@@ -40,8 +40,14 @@ struct HolderWindow {
 }  // namespace
 
 TEST(HelpHolder, TakesTheFocusByTabAndByClick) {
-    HelpHolder holder;
-    EXPECT_EQ(holder.focusPolicy(), Qt::StrongFocus);
+    HolderWindow w;
+    ASSERT_TRUE(w.show());
+    QTest::keyClick(w.button, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.holder) << "Tab from the button moves into the holder";
+    QTest::keyClick(w.holder, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.button) << "and on out of it";
+    QTest::mouseClick(w.holder, Qt::LeftButton, {}, QPoint(4, 0));
+    EXPECT_EQ(QApplication::focusWidget(), w.holder) << "a click on its 9 x 1 area focuses it";
 }
 
 TEST(HelpHolder, ActivatesWhenTabMovesTheFocusIn) {
@@ -100,7 +106,7 @@ TEST(HelpHolder, AFailedActivationIsReportedOnceAndTheReturningFocusOpensNothing
     w.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.holder->hasFocus(); }, 2000));
-    QTest::qWait(200);
+    // The holder activates inside its focus-in event, so by now it would have done so.
     EXPECT_EQ(w.activations, 1);
     EXPECT_EQ(answerer.answered(), 1);
     EXPECT_EQ(answerer.texts(), QStringList{QStringLiteral("OLE error 80004005.")});

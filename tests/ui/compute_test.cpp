@@ -1,8 +1,11 @@
 // The compute command end to end: weights typed into the real grid, the real button pressed,
 // then the mirrored grid, the exchange file's bytes, the result grid and the pictures.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 #include "drawing/layout.h"
 #include "form_fixture.h"
@@ -77,8 +80,29 @@ TEST_F(ComputeTest, OnePressSavesLoadsGrowsAndDraws) {
 }
 
 TEST_F(ComputeTest, ExchangeFileLivesBesideTheExecutableByDefault) {
-    ui::TForm1 fresh;
-    EXPECT_EQ(QDir(fresh.exchangeDirectory()), QDir(QCoreApplication::applicationDirPath()));
+    // Started from another folder: the file must still land beside the executable.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    struct WorkingFolder {
+        QString before = QDir::currentPath();
+        ~WorkingFolder() { QDir::setCurrent(before); }
+    } restoreWorkingFolder;
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    const QString besideExecutable = QDir(QCoreApplication::applicationDirPath()).filePath("in.krs");
+    QFile::remove(besideExecutable);
+    form.reset();
+    form = std::make_unique<ui::TForm1>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->sg->cells(1, 1) == "-"; }));
+    typeIntoCell(form->sg, 2, 1, "6");
+    compute();
+
+    QFile written(besideExecutable);
+    EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), records({D, 6, D, D, 6, D, D, D, D, D, D, D, D, D, D, D}));
+    EXPECT_FALSE(QFile::exists(QDir(elsewhere.path()).filePath("in.krs"))) << "nothing in the working folder";
+    written.remove();
 }
 
 TEST_F(ComputeTest, BadCellIsReportedOnceAndStopsTheSequenceUntilCorrected) {
@@ -86,8 +110,7 @@ TEST_F(ComputeTest, BadCellIsReportedOnceAndStopsTheSequenceUntilCorrected) {
     typeIntoCell(form->sg, 3, 1, "abc");
     {
         ModalAnswerer answerer(testsupport::acceptDialog, 2);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QTest::qWait(400);
+        computeUntilReported(answerer);
         ASSERT_EQ(answerer.answered(), 1);
         EXPECT_EQ(answerer.texts().value(0), "'abc' is not a valid integer value.");
     }
@@ -110,8 +133,7 @@ TEST_F(ComputeTest, FileFailureIsReportedOnceAndTheNextComputeWorksAgain) {
     ASSERT_TRUE(QDir(folder()).mkdir("in.krs"));
     {
         ModalAnswerer answerer(testsupport::acceptDialog, 2);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QTest::qWait(400);
+        computeUntilReported(answerer);
         ASSERT_EQ(answerer.answered(), 1);
         EXPECT_EQ(answerer.texts().value(0), "File access denied.");
     }
@@ -120,12 +142,19 @@ TEST_F(ComputeTest, FileFailureIsReportedOnceAndTheNextComputeWorksAgain) {
     EXPECT_EQ(exchangeBytes(), records({D, D, D, D, D, D, D, D, D, D, D, D, D, D, D, D}));
 }
 
-TEST_F(ComputeTest, PressesWithinOneIntervalRunOnce) {
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QTest::qWait(450);
-    EXPECT_EQ(layoutsDrawn(*form, 4), 1);
+TEST_F(ComputeTest, PressesWithinOneIntervalRunOnceAnIntervalAfterTheFirst) {
+    // A press every 20 ms until the sequence runs: a timer that restarted its interval on each
+    // press would never tick while they come.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        if (QTest::qWaitFor([this] { return layoutsDrawn(*form, 4) > 0; }, 20))
+            break;
+    }
+    const qint64 ranAfter = clock.elapsed();
+    EXPECT_EQ(layoutsDrawn(*form, 4), 1) << "one run while the presses kept coming";
+    EXPECT_GE(ranAfter, 100) << "not before the interval";
     EXPECT_FALSE(form->Timer2->enabled());
 }
 
@@ -146,7 +175,7 @@ TEST_F(ComputeTest, PressDuringARunRunsOnceMore) {
         form->SpeedButton5Click();
     });
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QTest::qWait(600);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 2 && !form->Timer2->enabled(); }, 3000));
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(layoutsDrawn(*form, 4), 2);
     EXPECT_FALSE(form->Timer2->enabled());

@@ -237,8 +237,7 @@ TEST_P(FaultTest, ReportedOnceThenTheNextComputeWorks) {
                 testsupport::acceptDialog(report);
             },
             2);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QTest::qWait(400);
+        computeUntilReported(answerer);
         ASSERT_EQ(answerer.answered(), 1) << answerer.texts().join(" | ").toStdString();
         EXPECT_EQ(answerer.texts().value(0), fault.report);
     }

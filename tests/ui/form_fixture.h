@@ -66,14 +66,27 @@ protected:
         testsupport::typeText(form->Edit1, text);
     }
 
-    // Presses the compute button with the mouse and waits until the sequence has run.
-    // A report that opens on the way fails the test and is closed, so nothing hangs.
+    // Presses the compute button with the mouse and waits until the sequence has run: the tick
+    // disarms the timer as its last act. A report that opens on the way fails the test and is
+    // closed, so nothing hangs.
     void compute() {
         testsupport::ModalAnswerer unexpected(testsupport::acceptDialog, 5);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([this] { return !form->Timer2->enabled(); }, 3000));
-        QTest::qWait(20);
         EXPECT_EQ(unexpected.answered(), 0) << unexpected.texts().join(" | ").toStdString();
+    }
+
+    // Presses the compute button and waits until the sequence has ended in its report: the
+    // answerer has taken one, no dialog is open and the timer is disarmed, so no second run
+    // and no second report can follow.
+    void computeUntilReported(const testsupport::ModalAnswerer& answerer) {
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return answerer.answered() >= 1 && !form->Timer2->enabled() &&
+                       !QApplication::activeModalWidget();
+            },
+            5000));
     }
 
     QStringList cells(platform::StringGrid* grid, int n) const {

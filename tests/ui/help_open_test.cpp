@@ -77,7 +77,8 @@ TEST_F(HelpOpenTest, FailedOpeningIsReportedOnceAndTheWindowGoesOn) {
     {
         testsupport::ModalAnswerer answerer(testsupport::acceptDialog, 3);
         QTest::mouseClick(form->Image3, Qt::LeftButton);
-        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return answerer.answered() >= 1 && !QApplication::activeModalWidget(); }, 5000));
         EXPECT_EQ(answerer.answered(), 1);
         EXPECT_TRUE(answerer.texts().value(0).startsWith(QString::fromUtf8("Не удалось открыть справку")))
             << answerer.texts().value(0).toStdString();

@@ -146,8 +146,7 @@ TEST_P(HostileInputTest, EndsInTheConversionMessageOnce) {
             return;
         ASSERT_EQ(form->sg->cells(3, 1), row.text) << "the cell holds the whole text";
         ModalAnswerer answerer(testsupport::acceptDialog, 2);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QTest::qWait(400);
+        computeUntilReported(answerer);
         ASSERT_EQ(answerer.answered(), 1);
         EXPECT_EQ(answerer.texts().value(0), conversionReport(row.text));
         EXPECT_FALSE(form->Timer2->enabled());
@@ -162,8 +161,7 @@ TEST_P(HostileInputTest, EndsInTheConversionMessageOnce) {
         enterIntoCountBox(row);
         ASSERT_EQ(form->Edit1->text(), row.text);
         ModalAnswerer answerer(testsupport::acceptDialog, 2);
-        QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
-        QTest::qWait(50);
+        QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);  // returns when the report has closed
         ASSERT_EQ(answerer.answered(), 1);
         EXPECT_EQ(answerer.texts().value(0), conversionReport(row.text));
         EXPECT_EQ(form->graphState().NodeCount, 4);

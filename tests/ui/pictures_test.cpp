@@ -48,15 +48,30 @@ TEST_F(FormFixture, PressesPlaceTheVerticesThatAnUntickedBoxDraws) {
 TEST_F(FormFixture, ClickOnTheTreePictureClearsBothAndNothingElse) {
     typeIntoCell(form->sg, 2, 1, "8");
     compute();
+    // Two presses after the drawing: vertices 1 and 2 move, the placement cursor stands at 3.
+    QTest::mousePress(form->Image1, Qt::LeftButton, {}, {300, 100});
+    QTest::mousePress(form->Image1, Qt::LeftButton, {}, {200, 50});
     ASSERT_FALSE(isWhite(form->Image1->bitmap()));
+    ASSERT_FALSE(isWhite(form->Image2->bitmap()));
     const graph::GraphState before = form->graphState();
+    ASSERT_EQ(before.PlaceIndex, 3);
+    const QStringList weights = cells(form->sg, 4);
+    const QStringList result = cells(form->sr, 4);
 
     QTest::mouseClick(form->Image2, Qt::LeftButton, {}, {10, 10});
     EXPECT_TRUE(isWhite(form->Image1->bitmap()));
     EXPECT_TRUE(isWhite(form->Image2->bitmap()));
-    EXPECT_EQ(form->graphState().VertexX, before.VertexX);
-    EXPECT_EQ(form->graphState().TreeMatrix, before.TreeMatrix);
+    const graph::GraphState& after = form->graphState();
+    EXPECT_EQ(after.PlaceIndex, 3) << "the next press still places vertex 3";
+    EXPECT_EQ(after.VertexX, before.VertexX);
+    EXPECT_EQ(after.VertexY, before.VertexY);
+    EXPECT_EQ(after.WeightMatrix, before.WeightMatrix);
+    EXPECT_EQ(after.TreeMatrix, before.TreeMatrix);
+    EXPECT_EQ(after.NodeCount, 4);
+    EXPECT_EQ(cells(form->sg, 4), weights);
+    EXPECT_EQ(cells(form->sr, 4), result);
     EXPECT_EQ(form->sr->cells(2, 1), "8");
+    EXPECT_TRUE(form->CheckBox1->isChecked());
 
     compute();
     EXPECT_FALSE(isWhite(form->Image2->bitmap())) << "the next compute draws again";

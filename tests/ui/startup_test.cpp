@@ -1,4 +1,5 @@
 // The window after start-up: state, grids, pictures, focus, and every control's place and texts.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,31 +102,54 @@ struct ControlRow {
     const char* text;
     const char* hint;
     Qt::CursorShape cursor;
+    const char* spokenName;  // what a screen reader announces
 };
 
-// Every visible control: its place, text, hint and cursor.
+// Every visible control: its place, text, hint, cursor and the name a screen reader says.
 const ControlRow controlRows[] = {
-    {"Label1", {9, 9, 67, 16}, "Узлов ----->", "", Qt::ArrowCursor},
-    {"Edit1", {118, 3, 103, 24}, "4", "Введите количество строк и столбцов матрицы", Qt::IBeamCursor},
-    {"SpeedButton6", {229, 3, 26, 26}, "OK", "", Qt::PointingHandCursor},
-    {"Label3", {9, 30, 38, 16}, "Дано :", "", Qt::ArrowCursor},
-    {"sg", {7, 46, 259, 229}, "", "Введите сюда занчения, обозначающие вес ребер графа", Qt::ArrowCursor},
-    {"Label2", {9, 274, 68, 16}, "Результат :", "", Qt::ArrowCursor},
-    {"sr", {7, 293, 259, 229}, "", "Вывод подграфа в виде матрицы", Qt::ArrowCursor},
+    {"Label1", {9, 9, 67, 16}, "Узлов ----->", "", Qt::ArrowCursor, "Узлов ----->"},
+    {"Edit1",
+     {118, 3, 103, 24},
+     "4",
+     "Введите количество строк и столбцов матрицы",
+     Qt::IBeamCursor,
+     "Введите количество строк и столбцов матрицы"},
+    {"SpeedButton6", {229, 3, 26, 26}, "OK", "", Qt::PointingHandCursor, "OK"},
+    {"Label3", {9, 30, 38, 16}, "Дано :", "", Qt::ArrowCursor, "Дано :"},
+    {"sg",
+     {7, 46, 259, 229},
+     "",
+     "Введите сюда занчения, обозначающие вес ребер графа",
+     Qt::ArrowCursor,
+     "Введите сюда занчения, обозначающие вес ребер графа"},
+    {"Label2", {9, 274, 68, 16}, "Результат :", "", Qt::ArrowCursor, "Результат :"},
+    {"sr",
+     {7, 293, 259, 229},
+     "",
+     "Вывод подграфа в виде матрицы",
+     Qt::ArrowCursor,
+     "Вывод подграфа в виде матрицы"},
     {"CheckBox1",
      {9, 530, 200, 64},
      "Произвольное расположение вершин графа на рисунке",
      "",
-     Qt::ArrowCursor},
-    {"Image1", {274, 9, 568, 285}, "", "Схема исходного графа", Qt::ArrowCursor},
-    {"Image2", {274, 297, 568, 285}, "", "Схема полученного подграфа", Qt::ArrowCursor},
-    {"Image3", {859, 37, 75, 65}, "", "Получение справки", Qt::PointingHandCursor},
+     Qt::ArrowCursor,
+     "Произвольное расположение вершин графа на рисунке"},
+    {"Image1", {274, 9, 568, 285}, "", "Схема исходного графа", Qt::ArrowCursor, "Схема исходного графа"},
+    {"Image2",
+     {274, 297, 568, 285},
+     "",
+     "Схема полученного подграфа",
+     Qt::ArrowCursor,
+     "Схема полученного подграфа"},
+    {"Image3", {859, 37, 75, 65}, "", "Получение справки", Qt::PointingHandCursor, "Получение справки"},
     {"Button1",
      {393, 594, 202, 47},
      "Просчитать результат",
      "Нажмите для вывода графов на экран",
-     Qt::PointingHandCursor},
-    {"OleContainer1", {202, 558, 9, 1}, "", "", Qt::ArrowCursor},
+     Qt::PointingHandCursor,
+     "Просчитать результат"},
+    {"OleContainer1", {202, 558, 9, 1}, "", "", Qt::ArrowCursor, "Справка"},
 };
 
 QString textOf(QWidget* widget) {
@@ -149,13 +173,9 @@ TEST_F(FormFixture, EveryControlHasItsPlaceTextHintAndCursor) {
         EXPECT_EQ(textOf(control), QString::fromUtf8(row.text));
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.hint));
         EXPECT_EQ(control->cursor().shape(), row.cursor);
-        // A control is named by its text, or by its hint when it has none or holds the user's input.
-        const bool nameIsHint = textOf(control).isEmpty() || qobject_cast<QLineEdit*>(control);
-        const QString expectedName = nameIsHint ? control->toolTip() : textOf(control);
-        if (!expectedName.isEmpty()) {
-            EXPECT_EQ(control->accessibleName(), expectedName);
-        }
-        EXPECT_FALSE(control->accessibleName().isEmpty());
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(row.spokenName));
     }
 }
 
@@ -181,14 +201,12 @@ TEST_F(FormFixture, StepButtonsAreOutOfTheUsersReach) {
 }
 
 TEST_F(FormFixture, ScrollBarsShowOnlyWhenTheClientAreaIsSmallerThanTheContent) {
+    QScrollBar* across = form->horizontalScrollBar();
+    QScrollBar* down = form->verticalScrollBar();
     form->resize(1024, 768);
-    QTest::qWait(20);
-    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !across->isVisible() && !down->isVisible(); }, 2000));
     form->resize(700, 500);
-    QTest::qWait(20);
-    EXPECT_TRUE(form->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(form->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return across->isVisible() && down->isVisible(); }, 2000));
 }
 
 TEST_F(FormFixture, ActivationFillsTheWeightGridOnlyTheFirstTime) {

@@ -9,6 +9,7 @@
 
 #include "form_fixture.h"
 #include "modal_answer.h"
+#include "platform/picture_box.h"
 #include "platform/step_button.h"
 
 namespace {
@@ -159,16 +160,28 @@ TEST_F(FormFixture, ShrinkingAndGrowingKeepsTheResultCellsAndRenumbersHeaders) {
 }
 
 TEST_F(FormFixture, OkClearsTheTreeMatrixButNotThePositionsOrPictures) {
+    typeIntoCell(form->sg, 2, 1, "5");
+    compute();
+    // Two presses after the drawing: vertices 1 and 2 placed and marked, the cursor at 3.
+    QTest::mousePress(form->Image1, Qt::LeftButton, {}, {300, 100});
+    QTest::mousePress(form->Image1, Qt::LeftButton, {}, {200, 50});
     graph::GraphState& state = form->graphState();
-    state.TreeMatrix[1][2] = state.TreeMatrix[2][1] = 5;
-    state.VertexX[1] = 40;
-    state.PlaceIndex = 3;
+    ASSERT_EQ(state.TreeMatrix[1][2], 5);
+    const graph::GraphState before = state;
+    const QImage source = form->Image1->bitmap();
+    const QImage tree = form->Image2->bitmap();
+    const QStringList result = cells(form->sr, 4);
+
     typeCount("5");
     QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
     EXPECT_EQ(state.TreeMatrix[1][2], 0);
     EXPECT_EQ(state.TreeMatrix[2][1], 0);
-    EXPECT_EQ(state.VertexX[1], 40);
+    EXPECT_EQ(state.VertexX, before.VertexX);
+    EXPECT_EQ(state.VertexY, before.VertexY);
     EXPECT_EQ(state.PlaceIndex, 3);
+    EXPECT_TRUE(form->Image1->bitmap() == source) << "the given graph and its markers stay drawn";
+    EXPECT_TRUE(form->Image2->bitmap() == tree) << "the tree stays drawn";
+    EXPECT_EQ(cells(form->sr, 4), result) << "the result grid keeps the last result";
 }
 
 TEST_F(FormFixture, ResultGridShowsDashForZeroAndTheDecimalTextOtherwise) {
