@@ -80,8 +80,16 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [[ $(readlink "/proc/$program_pid/exe" 2>/dev/null) == "$copy" ]] || { cat "$work/out.log"; fail "the program does not run from $copy"; }
-sleep 0.5
+# Started once its main thread waits in poll (syscall 7, or ppoll, 271): the window is up and the
+# event loop idles.
+idle=
+for _ in $(seq 100); do
+    read -r call _ <"/proc/$program_pid/syscall" 2>/dev/null || break
+    [[ $call == 7 || $call == 271 ]] && { idle=yes; break; }
+    sleep 0.1
+done
 kill -0 "$program_pid" 2>/dev/null || { cat "$work/out.log"; fail "the installed program ended on its own"; }
+[[ -n $idle ]] || { cat "$work/out.log"; fail "the installed program never reached its event loop"; }
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=

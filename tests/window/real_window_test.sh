@@ -3,7 +3,8 @@
 # a window manager, its window appears with its caption and size, active, with the 4 x 4 "-" in
 # the weight grid and the focus at (1, 1) before any click; the first click (on the help picture)
 # opens the help; weights are typed into the grid, the compute button is pressed, and the
-# exchange file appears beside the executable. Screenshots go to the given folder.
+# exchange file appears beside the executable, and both pictures show the graphs at the pixels the
+# drawing rules fix. Screenshots go to the given folder.
 # Usage: real_window_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (run under xvfb-run)
 set -euo pipefail
 program=${1:?executable}
@@ -19,6 +20,28 @@ pid=$!
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The colour of one pixel of a screenshot, in window coordinates, as RRGGBB.
+colour() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
+# Takes screenshots of the window into the file until the check passes on one, for up to 5 s.
+shoot_until() {
+  local window=$1 file=$2 check=$3
+  for _ in $(seq 1 50); do
+    import -window "$window" "$file"
+    "$check" "$file" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Image1 at 274, 9 and Image2 at 274, 297, each 568 x 285: white at start, corner to corner.
+pictures_white() {
+  local x y
+  for x in 274 841; do
+    for y in 9 293 297 581; do
+      [[ $(colour "$1" "$x" "$y") == FFFFFF ]] || return 1
+    done
+  done
+}
+
 wid=""
 for _ in $(seq 1 100); do
   wid=$(xdotool search --onlyvisible --name 'Поиск минимального остова' 2>/dev/null | head -n 1 || true)
@@ -28,8 +51,7 @@ done
 [[ -n "$wid" ]] || fail "the window with the caption did not appear"
 name=$(xdotool getwindowname "$wid")
 [[ "$name" == "Поиск минимального остова.Алгоритм Краскала." ]] || fail "caption is '$name'"
-sleep 0.5
-import -window "$wid" "$shots/window-after-start.png"
+shoot_until "$wid" "$shots/window-after-start.png" pictures_white || fail "the pictures are not white after start"
 
 # The window is 1024 x 768 at 126, 80: with no window manager there is no frame to count.
 geometry=$(xdotool getwindowgeometry "$wid" | tr -s ' ' | tr '\n' ' ')
@@ -65,7 +87,6 @@ done
 # Keys typed before any click go to the weight grid's cell (1, 1).
 xdotool type --delay 30 5
 xdotool key Return
-sleep 0.2
 
 # The first click of the session, on the help picture at 859, 37 (75 x 65), opens the help.
 xdotool mousemove --window "$wid" 895 65 click 1
@@ -76,8 +97,9 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [[ -n "$help" ]] || fail "the first click on the help picture did not open the help"
-sleep 0.5
-import -window "$help" "$shots/help-window.png"
+# Painted once it shows more than its background: the page's text and pictures.
+help_painted() { (($(convert "$1" -format %k info:) > 16)); }
+shoot_until "$help" "$shots/help-window.png" help_painted || fail "the help window shows no page"
 # The help opens at 960 x 700 where the screen has room (the X server's screen is 1280 x 1024).
 help_geometry=$(xdotool getwindowgeometry "$help" | tr -s ' ' | tr '\n' ' ')
 [[ "$help_geometry" == *"Geometry: 960x700"* ]] || fail "help window geometry is $help_geometry"
@@ -87,10 +109,8 @@ cell() { echo $((7 + 23 * $1 + 11)) $((46 + 20 * $2 + 10)); }
 type_cell() {
   read -r x y < <(cell "$1" "$2")
   xdotool mousemove --window "$wid" "$x" "$y" click 1
-  sleep 0.1
   xdotool type --delay 30 "$3"
   xdotool key Return
-  sleep 0.1
 }
 # The help window has the focus now and stands over the main window; back to the main window.
 xdotool windowraise "$wid"
@@ -103,10 +123,9 @@ type_cell 4 2 12
 # The compute button "Просчитать результат" at 393, 594, 202 x 47.
 xdotool mousemove --window "$wid" 494 617 click 1
 for _ in $(seq 1 50); do
-  [[ -s "$work/in.krs" ]] && break
+  [[ -f "$work/in.krs" && $(stat -c %s "$work/in.krs") -eq 64 ]] && break
   sleep 0.1
 done
-sleep 0.5
 [[ -f "$work/in.krs" ]] || fail "in.krs was not written beside the executable"
 actual=$(od -An -tx1 -v "$work/in.krs" | tr -d ' \n')
 want=$(printf '%s' \
@@ -115,7 +134,19 @@ want=$(printf '%s' \
   0a000000 e7030000 e7030000 07000000 \
   e7030000 0c000000 07000000 e7030000)
 [[ "$actual" == "$want" ]] || fail "in.krs holds $actual, expected $want"
-import -window "$wid" "$shots/window-after-compute.png"
+# The first layout of a run puts vertex 1 at (0, 7) and vertex 2 at (404, 46): blue outline,
+# lime inside, white around. The edge 2-4 (weight 12, not in the tree) runs from (411, 53) to
+# (156, 44) through (326, 50): drawn in the given graph, absent from the tree.
+drawn() {
+  local -a expect=(
+    274 16 0000FF 276 28 00FF00 289 16 FFFFFF 692 69 0000FF 600 59 0000FF
+    274 304 0000FF 276 316 00FF00 289 304 FFFFFF 692 357 0000FF 600 347 FFFFFF)
+  local i
+  for ((i = 0; i < ${#expect[@]}; i += 3)); do
+    [[ $(colour "$1" "${expect[i]}" "${expect[i + 1]}") == "${expect[i + 2]}" ]] || return 1
+  done
+}
+shoot_until "$wid" "$shots/window-after-compute.png" drawn || fail "the pictures do not show the drawn graphs"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 echo "real window test passed"
