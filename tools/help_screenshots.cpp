@@ -106,8 +106,9 @@ int main(int argc, char** argv) {
     auto* compute = control<QPushButton>(form, "Button1");
 
     bool ok = true;
+    // The example weight stands above the diagonal, where the compute reads it: the edge 1-2.
     fillWeights(weights, [](int column, int row) {
-        return column == 1 && row == 2 ? QStringLiteral("2") : QStringLiteral("-");
+        return column == 2 && row == 1 ? QStringLiteral("2") : QStringLiteral("-");
     });
     settle(50);
     ok = save(content, weightsArea, folder, "image001.jpg") && ok;
