@@ -40,6 +40,19 @@ std::string verticesObject(const std::vector<int>& vertices) {
 
 }  // namespace
 
+std::string component(const Component& c) {
+    const std::string head = "Компонента " + vertexSet(c.vertices) + ": ";
+    if (c.vertices.size() == 1) {
+        return head + "одна вершина, вес 0.";
+    }
+    std::string out = head + "вес минимального остова " + number(c.total);
+    if (c.minimumTreeCount > 1) {
+        const int64_t count = static_cast<int64_t>(c.minimumTreeCount);
+        out += "; у неё " + plural(count, "минимальный остов", "минимальных остова", "минимальных остовов");
+    }
+    return out + ".";
+}
+
 std::string edgeList(const std::vector<Edge>& edges, bool withWeights) {
     std::string out;
     for (size_t i = 0; i < edges.size(); ++i) {
@@ -170,6 +183,9 @@ std::vector<std::string> summary(const Summary& s, int n) {
         out.push_back("Дерево окна из вершины 1 охватывает вершины " + vertexSet(s.components[0].vertices) +
                       ", его вес " + number(s.total) + ".");
         out.push_back(unreached(s.unreachedFromOne, 1));
+        for (const Component& c : s.components) {
+            out.push_back(component(c));
+        }
         out.push_back("Вес минимального остовного леса всех компонент: " + number(s.forestTotal) + ".");
     }
     if (!s.neverJoinable.empty()) {

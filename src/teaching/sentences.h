@@ -29,6 +29,8 @@ std::string kruskalOrder(size_t joinableCount);
 std::string kruskalStep(const KruskalStep& step);
 
 std::vector<std::string> summary(const Summary& summary, int n);
+// "Компонента {4, 5}: вес минимального остова 3." with the count when it is not the only one.
+std::string component(const Component& c);
 
 // `vertices` by kind: the vertices cut off without a bridge; the vertices an entering edge
 // without partner would join; the two unreachable ends of a NeverEnters edge (empty when it is

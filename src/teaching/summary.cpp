@@ -37,6 +37,13 @@ void growForest(const TeachingGraph& g, Summary& s) {
             }
         }
         component.total = grown.total;
+        std::vector<Edge> inside;
+        for (const Edge& e : g.edgesOf(EdgeClass::Joinable)) {
+            if (grown.reached[e.a]) {
+                inside.push_back(e);
+            }
+        }
+        component.minimumTreeCount = countMinimumForests(g.n, inside);
         if (start == 1) {
             s.total = grown.total;
         }

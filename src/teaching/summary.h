@@ -12,8 +12,9 @@
 namespace teaching {
 
 struct Component {
-    std::vector<int> vertices;  // ascending
-    int64_t total = 0;          // weight of its minimum spanning tree
+    std::vector<int> vertices;      // ascending
+    int64_t total = 0;              // weight of its minimum spanning tree
+    uint64_t minimumTreeCount = 1;  // how many minimum spanning trees it has, exactly
 };
 
 struct Swap {

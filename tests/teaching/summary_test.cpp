@@ -80,6 +80,11 @@ void checkAgainst(const teaching::TeachingGraph& g, const teaching_test::ForestF
         vertices += c.vertices.size();
     }
     ASSERT_EQ(parts, s.forestTotal);
+    uint64_t product = 1;
+    for (const auto& c : s.components) {
+        product *= c.minimumTreeCount;
+    }
+    ASSERT_EQ(product, s.minimumTreeCount);
     ASSERT_EQ(vertices, static_cast<size_t>(g.n));
 }
 
@@ -192,13 +197,46 @@ TEST(Summary, SentencesOfADisconnectedGraph) {
             "Граф несвязен: 2 компоненты — {1, 2, 3} и {4, 5, 6, 7}.",
             "Дерево окна из вершины 1 охватывает вершины {1, 2, 3}, его вес 7.",
             "Вершины 4, 5, 6 и 7 недостижимы из вершины 1: рёбер с весом меньше 100 к ним нет.",
+            "Компонента {1, 2, 3}: вес минимального остова 7.",
+            "Компонента {4, 5, 6, 7}: вес минимального остова 4.",
             "Вес минимального остовного леса всех компонент: 11.",
             "Ребро 1–3 (вес 150) нарисовано, но в дерево не входит: в дерево берутся только рёбра с весом "
             "меньше 100.",
             "Минимальный остовный лес единственный.",
         }));
-    const auto many = summarize(graphWith(5, {{1, 2, 1}, {3, 4, 2}, {4, 5, 2}, {3, 5, 2}}));
-    EXPECT_EQ(many.sentences.at(4), "Существует 3 минимальных остовных леса с весом 5.");
+}
+
+TEST(Summary, ComponentsCountTheirOwnMinimumTrees) {
+    // {1, 2}, a triangle of equal weights {3, 4, 5}, and vertex 6 alone.
+    const auto s = summarize(graphWith(6, {{1, 2, 1}, {3, 4, 2}, {4, 5, 2}, {3, 5, 2}}));
+    ASSERT_EQ(s.components.size(), 3u);
+    EXPECT_EQ(s.components[0].minimumTreeCount, 1u);
+    EXPECT_EQ(s.components[1].minimumTreeCount, 3u);
+    EXPECT_EQ(s.components[2].vertices, (std::vector<int>{6}));
+    EXPECT_EQ(s.minimumTreeCount, 3u);
+    EXPECT_EQ(s.sentences,
+              (std::vector<std::string>{
+                  "Граф несвязен: 3 компоненты — {1, 2}, {3, 4, 5} и {6}.",
+                  "Дерево окна из вершины 1 охватывает вершины {1, 2}, его вес 1.",
+                  "Вершины 3, 4, 5 и 6 недостижимы из вершины 1: рёбер с весом меньше 100 к ним нет.",
+                  "Компонента {1, 2}: вес минимального остова 1.",
+                  "Компонента {3, 4, 5}: вес минимального остова 4; у неё 3 минимальных остова.",
+                  "Компонента {6}: одна вершина, вес 0.",
+                  "Вес минимального остовного леса всех компонент: 5.",
+                  "Существует 3 минимальных остовных леса с весом 5.",
+                  "Другой минимальный остовный лес получится, если заменить ребро 3–4 (вес 2) на ребро 4–5 "
+                  "(вес 2).",
+              }));
+}
+
+TEST(Summary, NoVerticesAndOneVertex) {
+    const auto none = summarize(graphWith(0, {}));
+    EXPECT_TRUE(none.components.empty());
+    EXPECT_TRUE(none.unique);
+    EXPECT_EQ(none.sentences, (std::vector<std::string>{"В графе нет вершин."}));
+    const auto one = summarize(graphWith(1, {}));
+    EXPECT_EQ(one.sentences, (std::vector<std::string>{"Граф из одной вершины: остов без рёбер, вес 0.",
+                                                       "Минимальный остов единственный."}));
 }
 
 TEST(WindowGrowth, EqualsTheWindowsGrowthFromVertexOne) {
