@@ -341,8 +341,21 @@ TEST(BothPictures, TreeShowsEveryVertexAndOnlyTreeEdges) {
     QImage source = picture(), tree = picture();
     drawing::Canvas sourceCanvas(source), treeCanvas(tree);
     drawing::drawPictures(sourceCanvas, treeCanvas, state);
-    EXPECT_TRUE(source.save(QStringLiteral("drawing_source.png")));
-    EXPECT_TRUE(tree.save(QStringLiteral("drawing_tree.png")));
+    // The given graph shows all six weights at their label points (worked out by hand, halves
+    // to the even neighbour); the tree shows its one weight and no other text.
+    const struct {
+        QPoint point;
+        const char* text;
+    } labels[] = {{{204, 27}, "30"},  {{66, 81}, "40"},  {{76, 22}, "50"},
+                  {{268, 100}, "50"}, {{278, 42}, "60"}, {{140, 96}, "70"}};
+    for (const auto& label : labels) {
+        EXPECT_GT(count(source, Black, labelCell(label.point, label.text)), 0) << label.text;
+    }
+    int treeTextElsewhere = count(tree, Black) - count(tree, Black, labelCell({204, 27}, "30"));
+    for (int v = 1; v <= 4; ++v) {
+        treeTextElsewhere -= count(tree, Black, QRect(state.VertexX[v], state.VertexY[v], 15, 15));
+    }
+    EXPECT_EQ(treeTextElsewhere, 0) << "black pixels outside the squares and the label of 1-2";
 
     for (int v = 1; v <= 4; ++v) {
         const QRect inside(state.VertexX[v] + 1, state.VertexY[v] + 1, 13, 13);

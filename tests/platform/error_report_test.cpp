@@ -127,7 +127,7 @@ TEST(Guard, ReportsAStandardExceptionOnceWithItsUtf8Message) {
         throw std::runtime_error("Файл не найден");
         ++after;
     });
-    QTest::qWait(100);
+    // The report is modal: guard returns only once it has been answered.
     EXPECT_EQ(after, 0);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].text, QStringLiteral("Файл не найден."));
@@ -137,7 +137,6 @@ TEST(Guard, ReportsAnyOtherThrownValueToo) {
     QList<SeenBox> seen;
     testsupport::ModalAnswerer answerer(recordInto(seen), 3);
     EXPECT_NO_THROW(guard(nullptr, [] { throw 42; }));
-    QTest::qWait(100);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_FALSE(seen[0].text.isEmpty());
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
@@ -148,7 +147,6 @@ TEST(Guard, RunsAHandlerThatSucceedsWithoutAReport) {
     int runs = 0;
     guard(nullptr, [&] { ++runs; });
     guard(nullptr, {});
-    QTest::qWait(100);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(answerer.answered(), 0);
 }
@@ -160,7 +158,6 @@ TEST(Guard, KeepsTheEventLoopGoingAfterAFailureInAnEvent) {
     bool later = false;
     QTimer::singleShot(50, &window, [&] { later = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return later && answerer.answered() == 1; }, 5000));
-    QTest::qWait(100);
     EXPECT_EQ(answerer.answered(), 1);
     EXPECT_EQ(answerer.texts(), QStringList{QStringLiteral("broken.")});
 }
