@@ -101,6 +101,7 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
             const int32_t w = weights[a][b];
             auto* item = new QTableWidgetItem(graph::isEdge(w) ? QString::number(w) : QStringLiteral("-"));
             item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             const bool isChanged = std::find(changed.begin(), changed.end(),
                                              EdgeKey{std::min(a, b), std::max(a, b)}) != changed.end();
             if (isChanged) {

@@ -129,6 +129,11 @@ QColor numberColour(VertexRole role, int component) {
     }
 }
 
+void drawCore(QPainter& painter, const QPointF& a, const QPointF& b) {
+    painter.setPen(QPen(style::Paper, 2.0, Qt::DashLine, Qt::FlatCap));
+    painter.drawLine(a, b);
+}
+
 void drawCross(QPainter& painter, const QPointF& at) {
     painter.setPen(QPen(style::Paper, 7.0, Qt::SolidLine, Qt::RoundCap));
     const double d = 7;
@@ -297,6 +302,8 @@ void paintScene(QPainter& painter, const Scene& scene, const QRectF& area) {
             continue;
         painter.setPen(edgePen(edge));
         painter.drawLine(*a, *b);
+        if (style::lineStyle(edge.role).core)
+            drawCore(painter, *a, *b);
         if (edge.role == EdgeRole::RejectedNow)
             drawCross(painter, (*a + *b) / 2);
     }
@@ -360,6 +367,8 @@ void paintScene(QPainter& painter, const Scene& scene, const QRectF& area) {
             sample.role = item.edge;
             painter.setPen(edgePen(sample));
             painter.drawLine(left + QPointF(3, 0), right - QPointF(3, 0));
+            if (style::lineStyle(item.edge).core)
+                drawCore(painter, left + QPointF(3, 0), right - QPointF(3, 0));
         }
         painter.setPen(style::Ink);
         painter.drawText(QRectF(cell.box.left() + LegendSample + 6, cell.box.top(),

@@ -29,7 +29,9 @@ LineStyle lineStyle(EdgeRole role, int component) {
         case EdgeRole::Tree:
             return {component >= 0 ? componentColour(component) : TreeColour, 6.0, Qt::SolidLine};
         case EdgeRole::Candidate:
-            return {Accent, 6.0, Qt::SolidLine};
+            // Wider than the tree and with a centre line, so it differs from a tree edge by more
+            // than its colour.
+            return {Accent, 8.0, Qt::SolidLine, true};
         case EdgeRole::Crossing:
             return {CutColour, 3.0, Qt::DashLine};
         case EdgeRole::RejectedNow:

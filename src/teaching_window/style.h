@@ -42,6 +42,7 @@ struct LineStyle {
     QColor colour;
     double width;  // in logical pixels
     Qt::PenStyle pen;
+    bool core = false;  // a thin white dashed line along the middle, like a road's centre line
 };
 LineStyle lineStyle(EdgeRole role, int component = -1);
 

@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QSpinBox>
 #include <QSvgRenderer>
+#include <QToolButton>
 
 #include "form_fixture.h"
 #include "platform/help_holder.h"
 #include "platform/picture_box.h"
+#include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
@@ -229,6 +232,56 @@ TEST_F(TeachingEntry, SavingIntoAFolderThatCannotTakeTheFileSaysSoInsteadOfSucce
     const QString error = teaching_window::saveBitmap(folder() + "/missing/tree.png", form->Image1->bitmap());
     EXPECT_TRUE(error.startsWith(QString::fromUtf8("Не удалось сохранить рисунок"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(folder() + "/missing/tree.png"));
+}
+
+TEST_F(TeachingEntry, PrimFromVertexOneEndsWithTheMainWindowsTree) {
+    // A 5-vertex graph with ties: 1–2 (4), 1–3 (4), 2–3 (1), 3–4 (4), 2–5 (6), 4–5 (6).
+    const struct {
+        int column, row;
+        const char* text;
+    } cells[] = {{2, 1, "4"}, {3, 1, "4"}, {3, 2, "1"}, {4, 3, "4"}, {5, 2, "6"}, {5, 4, "6"}};
+    form->Edit1->setText("5");
+    form->SpeedButton6->click();
+    for (const auto& cell : cells) typeIntoCell(form->sg, cell.column, cell.row, cell.text);
+    compute();
+    form->openTeachingWindow();
+    auto* window = form->teachingWindow();
+    window->stepper()->toEnd();
+    std::vector<teaching_window::EdgeKey> shown, grown;
+    for (const auto& edge : window->panel(teaching_window::Method::Prim)->canvas()->scene().edges)
+        if (edge.role == teaching_window::EdgeRole::Tree)
+            shown.push_back({edge.a, edge.b});
+    for (int a = 1; a <= 5; ++a)
+        for (int b = a + 1; b <= 5; ++b)
+            if (form->graphState().TreeMatrix[a][b] != 0)
+                grown.push_back({a, b});
+    EXPECT_EQ(shown, grown);
+    EXPECT_EQ(grown.size(), 4u);
+}
+
+TEST_F(TeachingEntry, WhatIfWeightsStayInTheTeachingWindow) {
+    typeIntoCell(form->sg, 2, 1, "5");
+    typeIntoCell(form->sg, 3, 2, "7");
+    typeIntoCell(form->sg, 3, 1, "9");
+    compute();
+    const graph::GraphState before = form->graphState();
+    const QByteArray file = exchangeBytes();
+    const QStringList grid = cells(form->sg, 4);
+    const QStringList result = cells(form->sr, 4);
+    form->openTeachingWindow();
+    auto* window = form->teachingWindow();
+    window->selectEdge(teaching_window::EdgeKey{1, 3});
+    window->findChild<QSpinBox*>("weight")->setValue(1);
+    EXPECT_EQ(window->graph().weights[1][3], 1);
+    EXPECT_EQ(window->summary().total, 6) << "1–3 (1) and 1–2 (5) now";
+    EXPECT_EQ(cells(form->sg, 4), grid);
+    EXPECT_EQ(cells(form->sr, 4), result);
+    EXPECT_EQ(exchangeBytes(), file);
+    EXPECT_EQ(form->graphState().WeightMatrix, before.WeightMatrix);
+    EXPECT_EQ(form->graphState().TreeMatrix, before.TreeMatrix);
+    QTest::mouseClick(window->findChild<QPushButton*>("reset"), Qt::LeftButton);
+    EXPECT_EQ(window->graph().weights[1][3], 9);
+    EXPECT_EQ(window->summary().total, 12);
 }
 
 }  // namespace

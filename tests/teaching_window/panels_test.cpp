@@ -1,0 +1,378 @@
+// The rest of the teaching window around the stepper: the read-only matrix and its marks, picking
+// and hovering an edge in the picture or the matrix, what-if weights and «Сбросить», the summary
+// and another minimum tree, the protocol on the clipboard, the picture export, the vertex layout
+// switch, the keyboard and the names a screen reader reads.
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "keyboard.h"
+#include "modal_answer.h"
+#include "teaching/summary.h"
+#include "teaching/what_if.h"
+#include "teaching_window/matrix_view.h"
+#include "teaching_window/scene_painter.h"
+#include "teaching_window/style.h"
+#include "window_fixture.h"
+
+namespace {
+
+using teaching_window::Method;
+using teaching_window::Methods;
+using namespace twtest;
+
+// The point a quarter of the way along an edge in the picture: on its line, off its label.
+QPoint onEdge(teaching_window::GraphCanvas* canvas, int a, int b) {
+    const teaching_window::SceneGeometry geometry(canvas->scene(), QRectF(canvas->rect()));
+    const QPointF from = *geometry.centreOf(a), to = *geometry.centreOf(b);
+    return (from + (to - from) * 0.3).toPoint();
+}
+
+// A pointer move as the platform delivers it to a widget that tracks the mouse.
+void hover(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QColor pixelAt(const QImage& image, QPointF logical) {
+    const QPointF device = logical * image.devicePixelRatio();
+    return image.pixelColor(device.toPoint());
+}
+
+class Panels : public WindowFixture {
+protected:
+    QSpinBox* weight() const { return window->findChild<QSpinBox*>("weight"); }
+    QLabel* whatIf() const { return window->findChild<QLabel*>("whatIf"); }
+    QPlainTextEdit* summary() const { return window->findChild<QPlainTextEdit*>("summary"); }
+    teaching_window::MatrixView* matrix() const { return window->matrix(); }
+    void typeWeight(const QString& text) {
+        weight()->setFocus();
+        weight()->selectAll();
+        testsupport::typeText(weight(), text);
+        QTest::keyClick(weight(), Qt::Key_Return);
+    }
+};
+
+TEST_F(Panels, BeforeAnyComputeTheWindowSaysSoAndOffersOnlyTheCompute) {
+    EXPECT_FALSE(window->hasGraph());
+    EXPECT_TRUE(window->findChild<QLabel*>("notice")->isVisible());
+    EXPECT_FALSE(scene().notice.isEmpty());
+    EXPECT_FALSE(window->stepper()->isEnabled());
+    EXPECT_FALSE(matrix()->isEnabled());
+    QSignalSpy compute(window.get(), &teaching_window::TeachingWindow::computeRequested);
+    QTest::mouseClick(window->findChild<QPushButton*>("compute"), Qt::LeftButton);
+    EXPECT_EQ(compute.count(), 1);
+}
+
+TEST_F(Panels, TheMatrixIsAReadOnlyCopyWithTheTreeAndTheCandidateMarked) {
+    window->showComputed(triangle());
+    ASSERT_EQ(matrix()->rowCount(), 3);
+    const char* expected[3][3] = {{"-", "1", "3"}, {"1", "-", "2"}, {"3", "2", "-"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(matrix()->item(r, c)->text(), expected[r][c]);
+            EXPECT_FALSE(matrix()->item(r, c)->flags() & Qt::ItemIsEditable);
+        }
+    EXPECT_EQ(matrix()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    window->stepper()->setPosition(2);  // Prim's second step: 1–2 in the tree, 2–3 taken
+    EXPECT_TRUE(matrix()->isTreeCell(1, 2));
+    EXPECT_TRUE(matrix()->isTreeCell(2, 1));
+    EXPECT_FALSE(matrix()->isTreeCell(2, 3));
+    EXPECT_TRUE(matrix()->isCandidateCell(2, 3));
+    EXPECT_TRUE(matrix()->isCandidateCell(3, 2));
+    EXPECT_FALSE(matrix()->isCandidateCell(1, 3));
+    window->stepper()->toEnd();
+    EXPECT_TRUE(matrix()->isTreeCell(2, 3));
+    EXPECT_FALSE(matrix()->isCandidateCell(2, 3));
+}
+
+TEST_F(Panels, PickingAnEdgeInThePictureMarksItsCellAndTheOtherWayRound) {
+    window->showComputed(triangle());
+    ASSERT_EQ(canvas()->edgeAt(onEdge(canvas(), 1, 3)), (EdgeKey{1, 3}));
+    hover(canvas(), onEdge(canvas(), 1, 3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return matrix()->isHoveredCell(1, 3); }, 2000));
+    EXPECT_TRUE(matrix()->isHoveredCell(3, 1));
+    EXPECT_FALSE(matrix()->isHoveredCell(1, 2));
+
+    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, onEdge(canvas(), 2, 3));
+    ASSERT_TRUE(window->selectedEdge().has_value());
+    EXPECT_EQ(*window->selectedEdge(), (EdgeKey{2, 3}));
+    EXPECT_EQ(matrix()->currentRow(), 1);
+    EXPECT_EQ(matrix()->currentColumn(), 2);
+
+    // A cell picks its edge in every picture.
+    window->setMethods(Methods::Both);
+    matrix()->setFocus();
+    matrix()->setCurrentCell(2, 0);
+    ASSERT_TRUE(window->selectedEdge().has_value());
+    EXPECT_EQ(*window->selectedEdge(), (EdgeKey{1, 3}));
+    for (Method method : {Method::Prim, Method::Kruskal}) {
+        EXPECT_EQ(canvas(method)->selected(), (EdgeKey{1, 3}));
+        bool marked = false;
+        for (const auto& edge : canvas(method)->markedScene().edges)
+            if (edge.a == 1 && edge.b == 3)
+                marked = edge.selected;
+        EXPECT_TRUE(marked);
+    }
+    // A click beside every edge picks none.
+    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(5, canvas()->height() / 2));
+    EXPECT_FALSE(window->selectedEdge().has_value());
+}
+
+TEST_F(Panels, ASelectedEdgeShowsItsThresholdSentenceFromTheCore) {
+    const graph::GraphState state = triangle();
+    window->showComputed(state);
+    const auto graph = teaching::TeachingGraph::fromState(state);
+    for (const EdgeKey key : {EdgeKey{1, 3}, EdgeKey{1, 2}}) {
+        window->selectEdge(key);
+        EXPECT_EQ(whatIf()->text(),
+                  QString::fromStdString(
+                      teaching::whatIf(graph, {key.a, key.b, graph.weights[key.a][key.b]}).sentence));
+        EXPECT_EQ(weight()->value(), graph.weights[key.a][key.b]);
+        EXPECT_TRUE(weight()->isEnabled());
+    }
+    window->selectEdge(std::nullopt);
+    EXPECT_FALSE(weight()->isEnabled());
+}
+
+TEST_F(Panels, AnotherWeightChangesTheTreeAndTheSummaryAtOnceAndResetRestoresThem) {
+    window->showComputed(triangle());
+    window->selectEdge(EdgeKey{1, 3});
+    typeWeight("1");
+    // 1–2 (1), 2–3 (2), 1–3 (1): Prim takes 1–2 (first of the tie) and then 1–3.
+    EXPECT_EQ(window->graph().weights[1][3], 1);
+    EXPECT_EQ(position(), window->stepper()->last()) << "the new tree is shown at once";
+    EXPECT_EQ(roleOf(1, 3), EdgeRole::Tree);
+    EXPECT_EQ(roleOf(2, 3), EdgeRole::Rejected);
+    EXPECT_EQ(window->summary().total, 2);
+    EXPECT_TRUE(summary()->toPlainText().contains(QString::number(2)));
+    EXPECT_EQ(matrix()->item(0, 2)->text(), "1");
+    EXPECT_TRUE(matrix()->item(0, 2)->font().italic()) << "a tried weight is marked as changed";
+    EXPECT_FALSE(matrix()->item(0, 1)->font().italic());
+    auto* reset = window->findChild<QPushButton*>("reset");
+    EXPECT_TRUE(reset->isEnabled());
+
+    QTest::mouseClick(reset, Qt::LeftButton);
+    EXPECT_EQ(window->graph().weights[1][3], 3);
+    EXPECT_EQ(roleOf(1, 3), EdgeRole::Rejected);
+    EXPECT_EQ(roleOf(2, 3), EdgeRole::Tree);
+    EXPECT_EQ(window->summary().total, 3);
+    EXPECT_EQ(matrix()->item(0, 2)->text(), "3");
+    EXPECT_FALSE(matrix()->item(0, 2)->font().italic());
+    EXPECT_FALSE(reset->isEnabled());
+}
+
+TEST_F(Panels, WeightZeroTakesTheEdgeAwayAndANewComputeDropsEveryTriedWeight) {
+    window->showComputed(triangle());
+    window->selectEdge(EdgeKey{1, 2});
+    typeWeight("0");
+    EXPECT_EQ(matrix()->item(0, 1)->text(), "-");
+    EXPECT_EQ(window->graph().edges.size(), 2u);
+    EXPECT_EQ(window->summary().total, 5) << "1–3 (3) and 2–3 (2)";
+    window->showComputed(triangle());
+    EXPECT_EQ(window->graph().edges.size(), 3u);
+    EXPECT_EQ(matrix()->item(0, 1)->text(), "1");
+    EXPECT_FALSE(window->selectedEdge().has_value());
+}
+
+TEST_F(Panels, TheSummaryComesAtTheEndWithAnotherMinimumTreeOnDemand) {
+    const graph::GraphState state = square();
+    window->showComputed(state);
+    const auto expected = teaching::summarize(teaching::TeachingGraph::fromState(state));
+    ASSERT_FALSE(expected.unique);
+    ASSERT_TRUE(expected.alternative.has_value());
+    auto* alternative = window->findChild<QPushButton*>("alternative");
+    EXPECT_FALSE(alternative->isEnabled()) << "only at the end";
+    EXPECT_FALSE(summary()->toPlainText().contains(QString::fromStdString(expected.sentences.front())));
+
+    window->stepper()->toEnd();
+    QStringList lines;
+    for (const auto& sentence : expected.sentences) lines << QString::fromStdString(sentence);
+    EXPECT_EQ(summary()->toPlainText(), lines.join('\n'));
+    EXPECT_TRUE(summary()->isReadOnly());
+    ASSERT_TRUE(alternative->isEnabled());
+    QTest::mouseClick(alternative, Qt::LeftButton);
+    EXPECT_TRUE(scene().title.startsWith(QString::fromUtf8("Другой минимальный остов")));
+    std::vector<EdgeKey> shown;
+    for (const auto& edge : scene().edges)
+        if (edge.role == EdgeRole::Tree || edge.role == EdgeRole::Candidate)
+            shown.push_back({edge.a, edge.b});
+    std::vector<EdgeKey> other;
+    for (const auto& e : *expected.alternative) other.push_back({e.a, e.b});
+    std::sort(other.begin(), other.end(),
+              [](auto x, auto y) { return std::pair(x.a, x.b) < std::pair(y.a, y.b); });
+    EXPECT_EQ(shown, other);
+    // Stepping leaves the alternative.
+    press(Qt::Key_Left);
+    EXPECT_FALSE(alternative->isChecked());
+    EXPECT_FALSE(scene().title.startsWith(QString::fromUtf8("Другой")));
+}
+
+TEST_F(Panels, AUniqueTreeOffersNoOtherOne) {
+    window->showComputed(triangle());
+    window->stepper()->toEnd();
+    EXPECT_FALSE(window->findChild<QPushButton*>("alternative")->isVisible());
+    EXPECT_TRUE(window->summary().unique);
+}
+
+TEST_F(Panels, TheProtocolPutsEveryStepsSentenceOnTheClipboard) {
+    const graph::GraphState state = triangle();
+    window->showComputed(state);
+    window->setMethods(Methods::Both);
+    const auto graph = teaching::TeachingGraph::fromState(state);
+    const auto prim = teaching::tracePrim(graph, 1);
+    const auto kruskal = teaching::traceKruskal(graph);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(window->findChild<QPushButton*>("copyProtocol"), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    const QStringList lines = copied.split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), QString::fromUtf8("Алгоритм Прима, начало в вершине 1"));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Алгоритм Краскала")));
+    // Prim's two steps and Kruskal's three, each numbered, in order.
+    for (int k = 0; k < 2; ++k)
+        EXPECT_TRUE(lines.contains(QString::fromUtf8("Шаг %1. ").arg(k + 1) +
+                                   QString::fromStdString(prim.steps[k].sentence)));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(lines.contains(QString::fromUtf8("Шаг %1. ").arg(k + 1) +
+                                   QString::fromStdString(kruskal.steps[k].sentence)));
+    EXPECT_EQ(lines.filter(QRegularExpression(QString::fromUtf8("^Шаг \\d+\\. "))).size(), 5);
+    EXPECT_TRUE(lines.contains(QString::fromStdString(kruskal.orderSentence)));
+    EXPECT_TRUE(copied.endsWith('\n'));
+    EXPECT_FALSE(copied.contains('<')) << "plain text";
+}
+
+TEST_F(Panels, ThePictureOfTheCurrentStepSavesAsPngAndSvgThatParseBack) {
+    window->showComputed(triangle());
+    window->stepper()->setPosition(1);  // vertex 1 in the tree, 2 joining, 3 outside
+    QTemporaryDir folder;
+    const QSize size = window->pictureSize();
+    const teaching_window::SceneGeometry geometry(scene(), QRectF(QPointF(0, 0), QSizeF(size)));
+
+    const QString png = folder.filePath("step.png");
+    ASSERT_EQ(window->savePicture(png), QString());
+    QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), size * 2) << "twice the pixels, for print";
+    image.setDevicePixelRatio(2);
+    EXPECT_EQ(pixelAt(image, *geometry.centreOf(1) + QPointF(0, 10)), teaching_window::style::TreeColour);
+    EXPECT_EQ(pixelAt(image, *geometry.centreOf(3) + QPointF(0, 10)), teaching_window::style::Paper);
+
+    const QString svg = folder.filePath("step.svg");
+    ASSERT_EQ(window->savePicture(svg), QString());
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int texts = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            ++texts;
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GE(texts, 6) << "three vertex numbers and three weights at least, as text";
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), size));
+    QImage rendered(size, QImage::Format_RGB32);
+    rendered.fill(Qt::black);
+    QPainter painter(&rendered);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_EQ(pixelAt(rendered, *geometry.centreOf(1) + QPointF(0, 10)), teaching_window::style::TreeColour);
+}
+
+TEST_F(Panels, TheSaveButtonAsksForTheFileAndSavesThere) {
+    window->showComputed(triangle());
+    QTemporaryDir folder;
+    const QString path = folder.filePath("handout.svg");
+    testsupport::ModalAnswerer answer(
+        [&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        },
+        1);
+    QTest::mouseClick(window->findChild<QPushButton*>("savePicture"), Qt::LeftButton);
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_TRUE(QSvgRenderer(path).isValid());
+}
+
+TEST_F(Panels, TheLayoutSwitchPutsTheVerticesWhereTheMainWindowHasThemAndKeepsTheStep) {
+    window->showComputed(triangle());
+    window->stepper()->setPosition(2);
+    const QPointF onCircle = scene().vertices[0].position;
+    window->findChild<QCheckBox*>("mainLayout")->setChecked(true);
+    EXPECT_EQ(position(), 2);
+    for (int v = 1; v <= 3; ++v) EXPECT_EQ(scene().vertices[v - 1].position, QPointF(40 * v + 7, 20 * v + 7));
+    window->findChild<QCheckBox*>("mainLayout")->setChecked(false);
+    EXPECT_EQ(scene().vertices[0].position, onCircle);
+}
+
+TEST_F(Panels, EveryControlHasANameAndTabReachesThemAll) {
+    window->showComputed(triangle());
+    window->setMethods(Methods::Both);
+    QStringList unnamed;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        // A spin box's inner edit is no control of its own: the spin box is named.
+        if (qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            continue;
+        if (w->isVisibleTo(window.get()) && (w->focusPolicy() & Qt::TabFocus) &&
+            w->accessibleName().isEmpty())
+            unnamed << w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
+    }
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
+
+    window->selectEdge(EdgeKey{1, 2});
+    window->findChild<QComboBox*>("methods")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 40; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (const char* name :
+         {"methods", "start", "mainLayout", "savePicture", "copyProtocol", "picturePrim", "pictureKruskal",
+          "explanationPrim", "matrix", "weight", "summary", "step", "play", "speed", "timeline"})
+        EXPECT_TRUE(visited.contains(name)) << name;
+}
+
+TEST_F(Panels, AScreenReaderReadsTheExplanationAndTheSummary) {
+    window->showComputed(triangle());
+    window->stepper()->setPosition(1);
+    QAccessibleInterface* explanation =
+        QAccessible::queryAccessibleInterface(window->panel(Method::Prim)->explanation());
+    ASSERT_NE(explanation, nullptr);
+    EXPECT_FALSE(explanation->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(explanation->text(QAccessible::Description),
+              window->panel(Method::Prim)->explanation()->text());
+    window->stepper()->toEnd();
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(summary());
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->textInterface(), nullptr);
+    const QString read = text->textInterface()->text(0, text->textInterface()->characterCount());
+    EXPECT_EQ(read, summary()->toPlainText());
+    EXPECT_FALSE(read.isEmpty());
+}
+
+TEST_F(Panels, F1AsksForTheHelp) {
+    window->showComputed(triangle());
+    QSignalSpy help(window.get(), &teaching_window::TeachingWindow::helpRequested);
+    QTest::keyClick(canvas(), Qt::Key_F1);
+    EXPECT_EQ(help.count(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The picture painter on its own: labels that never cover one another or a vertex, the edge under
+// a point, the light halo under every weight, a distinct line per role, and drawing at the device's
+// own resolution so that 200 % scaling stays crisp.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "teaching_window/scene_painter.h"
+#include "teaching_window/style.h"
+#include "teaching_window/walkthrough.h"
+
+namespace {
+
+using namespace teaching_window;
+
+// Vertices on a circle and the given edges, all plain, labelled with their weights.
+Scene circleScene(int n, std::initializer_list<std::pair<int, int>> edges, EdgeRole role = EdgeRole::Plain) {
+    Scene scene;
+    const Positions at = circlePositions(n);
+    for (int v = 1; v <= n; ++v) scene.vertices.push_back({v, at[v], VertexRole::Outside});
+    int weight = 10;
+    for (auto [a, b] : edges) {
+        SceneEdge edge;
+        edge.a = a;
+        edge.b = b;
+        edge.label = QString::number(weight++);
+        edge.role = role;
+        scene.edges.push_back(edge);
+    }
+    return scene;
+}
+
+QImage paint(const Scene& scene, QSize size, double ratio) {
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    paintScene(painter, scene, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+// The length of the run of pixels of a colour through a point, going down (device pixels).
+int verticalRun(const QImage& image, QPoint at, QColor colour) {
+    auto near = [&](QColor c) {
+        return std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                   std::abs(c.blue() - colour.blue()) <
+               40;
+    };
+    int top = at.y(), bottom = at.y();
+    while (top > 0 && near(image.pixelColor(at.x(), top - 1))) --top;
+    while (bottom + 1 < image.height() && near(image.pixelColor(at.x(), bottom + 1))) ++bottom;
+    return near(image.pixelColor(at)) ? bottom - top + 1 : 0;
+}
+
+TEST(ScenePainter, LabelsOfCrossingDiagonalsCoverNeitherEachOtherNorAVertex) {
+    // Every edge of a 6-circle: the three long diagonals all cross at the centre.
+    Scene scene = circleScene(6, {{1, 2},
+                                  {1, 3},
+                                  {1, 4},
+                                  {1, 5},
+                                  {1, 6},
+                                  {2, 3},
+                                  {2, 4},
+                                  {2, 5},
+                                  {2, 6},
+                                  {3, 4},
+                                  {3, 5},
+                                  {3, 6},
+                                  {4, 5},
+                                  {4, 6},
+                                  {5, 6}});
+    const SceneGeometry geometry(scene, QRectF(0, 0, 800, 600));
+    for (size_t i = 0; i < scene.edges.size(); ++i) {
+        const QRectF label = geometry.labelRect(static_cast<int>(i));
+        ASSERT_FALSE(label.isNull());
+        for (size_t j = i + 1; j < scene.edges.size(); ++j)
+            EXPECT_FALSE(label.intersects(geometry.labelRect(static_cast<int>(j))))
+                << scene.edges[i].label.toStdString() << " and " << scene.edges[j].label.toStdString();
+        for (int v = 0; v < 6; ++v) {
+            const QPointF c = geometry.centre(v);
+            const double r = style::VertexRadius;
+            EXPECT_FALSE(label.intersects(QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r))));
+        }
+    }
+}
+
+TEST(ScenePainter, TheWholeLayoutFitsTheRectangleAtAnySize) {
+    const Scene scene = circleScene(10, {{1, 6}});
+    for (QSize size : {QSize(320, 240), QSize(1920, 1080), QSize(500, 900)}) {
+        SCOPED_TRACE(size.width());
+        const SceneGeometry geometry(scene, QRectF(QPointF(0, 0), QSizeF(size)));
+        for (int v = 0; v < 10; ++v) {
+            const QPointF c = geometry.centre(v);
+            EXPECT_GE(c.x() - style::VertexRadius, 0);
+            EXPECT_LE(c.x() + style::VertexRadius, size.width());
+            EXPECT_GE(c.y() - style::VertexRadius, 0);
+            EXPECT_LE(c.y() + style::VertexRadius, geometry.legendTop());
+        }
+    }
+}
+
+TEST(ScenePainter, TheEdgeUnderAPointIsFoundOnItsLineOrItsLabel) {
+    const Scene scene = circleScene(4, {{1, 2}, {1, 3}, {2, 4}});
+    const SceneGeometry geometry(scene, QRectF(0, 0, 600, 600));
+    const QPointF a = *geometry.centreOf(1), b = *geometry.centreOf(2);
+    const auto onLine = geometry.edgeAt(a + (b - a) * 0.25 + QPointF(0, 3));
+    ASSERT_TRUE(onLine.has_value());
+    EXPECT_EQ(*onLine, 0);
+    const auto onLabel = geometry.edgeAt(geometry.labelRect(2).center() + QPointF(1, 1));
+    ASSERT_TRUE(onLabel.has_value());
+    EXPECT_EQ(*onLabel, 2);
+    EXPECT_FALSE(geometry.edgeAt(QPointF(2, 598)).has_value());
+}
+
+TEST(ScenePainter, EveryWeightStandsOnALightHaloOverTheLinesItCrosses) {
+    // 1–3 and 2–4 cross at the centre of a square; their labels move off it, but each label still
+    // lies on its own line, which the halo hides.
+    Scene scene = circleScene(4, {{1, 3}, {2, 4}}, EdgeRole::Tree);
+    const QImage image = paint(scene, QSize(600, 600), 1);
+    const SceneGeometry geometry(scene, QRectF(0, 0, 600, 600));
+    for (int i = 0; i < 2; ++i) {
+        const QRectF label = geometry.labelRect(i);
+        // Left of the digits, inside the halo, right on the line's axis.
+        const QPoint inside(static_cast<int>(label.left() + 3), static_cast<int>(label.center().y()));
+        const QColor seen = image.pixelColor(inside);
+        EXPECT_GT(seen.lightness(), 230) << "halo at " << inside.x() << "," << inside.y();
+    }
+}
+
+TEST(ScenePainter, LinesAreDrawnAtTheDevicesOwnResolutionSo200PercentStaysCrisp) {
+    // A vertical tree edge: 1 at the top, 3 at the bottom of a 4-circle... use 2 vertices on a
+    // circle of two, one above the other.
+    Scene scene = circleScene(2, {{1, 2}}, EdgeRole::Tree);
+    scene.edges[0].label.clear();
+    const QSize size(400, 400);
+    const SceneGeometry geometry(scene, QRectF(QPointF(0, 0), QSizeF(size)));
+    const QPointF middle = (*geometry.centreOf(1) + *geometry.centreOf(2)) / 2 + QPointF(0, 40);
+    const QImage once = paint(scene, size, 1);
+    const QImage twice = paint(scene, size, 2);
+    // Across the line: a horizontal run of the tree colour, 6 px wide at 100 %, 12 at 200 %.
+    auto across = [](const QImage& image, QPoint at) {
+        QImage turned = image.transformed(QTransform().rotate(90));
+        return verticalRun(turned, QPoint(image.height() - 1 - at.y(), at.x()), style::TreeColour);
+    };
+    const int thin = across(once, middle.toPoint());
+    const int thick = across(twice, (middle * 2).toPoint());
+    EXPECT_NEAR(thin, 6, 1);
+    EXPECT_NEAR(thick, 12, 1);
+}
+
+TEST(ScenePainter, NoTwoRolesShareTheirLineStyleSoColourIsNeverTheOnlyCue) {
+    const EdgeRole roles[] = {EdgeRole::Plain,    EdgeRole::Tree,        EdgeRole::Candidate,
+                              EdgeRole::Crossing, EdgeRole::RejectedNow, EdgeRole::Rejected,
+                              EdgeRole::TooHeavy};
+    for (EdgeRole x : roles)
+        for (EdgeRole y : roles) {
+            if (x == y)
+                continue;
+            const style::LineStyle a = style::lineStyle(x), b = style::lineStyle(y);
+            EXPECT_TRUE(a.pen != b.pen || a.width != b.width || a.core != b.core)
+                << static_cast<int>(x) << " and " << static_cast<int>(y);
+        }
+}
+
+TEST(ScenePainter, VertexNumbersReadOnEveryFill) {
+    for (int c = 0; c < style::ComponentColourCount; ++c) {
+        const QColor fill = style::componentColour(c);
+        const QColor text = style::textOn(fill);
+        // WCAG contrast ratio of at least 4.5 for the chosen text colour.
+        auto luminance = [](QColor colour) {
+            auto ch = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * ch(colour.redF()) + 0.7152 * ch(colour.greenF()) + 0.0722 * ch(colour.blueF());
+        };
+        const double l1 = luminance(fill), l2 = luminance(text);
+        EXPECT_GE((std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05), 4.5) << c;
+    }
+}
+
+}  // namespace
