@@ -16,12 +16,26 @@ namespace {
 
 constexpr int32_t Lowest = std::numeric_limits<int32_t>::min();
 
+Forest forestOf(int n, const std::vector<Edge>& edges, const Edge& without) {
+    Forest f(n);
+    for (const Edge& e : edges) {
+        if (!(e.a == without.a && e.b == without.b)) {
+            f.add(e);
+        }
+    }
+    return f;
+}
+
 struct Context {
     const TeachingGraph& g;
     Growth base;                  // the window's tree as the weights stand
+    Forest tree;                  // the same, for its paths
     std::vector<Edge> ascending;  // joinable edges by weight, then a, then b
 
-    explicit Context(const TeachingGraph& graph) : g(graph), base(growWindowTree(graph.weights, graph.n, 1)) {
+    explicit Context(const TeachingGraph& graph)
+        : g(graph),
+          base(growWindowTree(graph.weights, graph.n, 1)),
+          tree(forestOf(graph.n, base.edges, Edge{})) {
         ascending = g.edgesOf(EdgeClass::Joinable);
         std::stable_sort(ascending.begin(), ascending.end(), [](const Edge& x, const Edge& y) {
             return x.weight != y.weight ? x.weight < y.weight : (x.a != y.a ? x.a < y.a : x.b < y.b);
@@ -35,16 +49,6 @@ struct Context {
         return growWindowTree(m, g.n, 1);
     }
 };
-
-Forest forestOf(int n, const std::vector<Edge>& edges, const Edge& without) {
-    Forest f(n);
-    for (const Edge& e : edges) {
-        if (!(e.a == without.a && e.b == without.b)) {
-            f.add(e);
-        }
-    }
-    return f;
-}
 
 bool crosses(const Edge& e, const Forest& cut, int side) {
     return cut.connected(e.a, side) != cut.connected(e.b, side);
@@ -120,8 +124,7 @@ Edge lostTo(const Growth& base, const Edge& e) {
 // tree path between its ends, and at M itself as the tie rule decides.
 WhatIf outsideEdge(const Context& c, const Edge& e) {
     WhatIf w{e, WhatIfKind::EntersBelow, 0, std::nullopt, {}};
-    const Forest tree = forestOf(c.g.n, c.base.edges, Edge{});
-    const std::vector<Edge> path = tree.pathEdges(e.a, e.b);
+    const std::vector<Edge> path = c.tree.pathEdges(e.a, e.b);
     int32_t m = Lowest;
     for (const Edge& x : path) {
         m = std::max(m, x.weight);
