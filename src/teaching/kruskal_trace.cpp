@@ -25,6 +25,7 @@ KruskalTrace traceKruskal(const TeachingGraph& g) {
             forest.add(e);
             trace.treeEdges.push_back(e);
             trace.total += e.weight;
+            trace.completeAfter = trace.steps.size() + 1;
         } else {
             step.cycle = forest.path(e.a, e.b);
             step.cycle.push_back(e.a);
@@ -34,6 +35,7 @@ KruskalTrace traceKruskal(const TeachingGraph& g) {
         step.sentence = sentences::kruskalStep(step);
         trace.steps.push_back(std::move(step));
     }
+    trace.closingSentence = sentences::kruskalClosing(trace, g.n);
     return trace;
 }
 

@@ -26,6 +26,9 @@ struct KruskalTrace {
     std::vector<KruskalStep> steps;  // one per edge of `order`
     std::vector<Edge> treeEdges;     // accepted edges, in the order accepted
     int64_t total = 0;
+    size_t completeAfter = 0;     // the steps up to the last accepted one: after them the
+                                  // forest is complete; 0 without joinable edges
+    std::string closingSentence;  // when it was complete; empty without joinable edges
 };
 
 // Every joinable edge is examined, also after the forest is complete, so that the student sees

@@ -162,6 +162,35 @@ std::string kruskalStep(const KruskalStep& step) {
            ".";
 }
 
+std::string kruskalClosing(const KruskalTrace& trace, int n) {
+    if (trace.steps.empty()) {
+        return {};
+    }
+    const bool tree = static_cast<int>(trace.treeEdges.size()) == n - 1;
+    const int64_t k = static_cast<int64_t>(trace.treeEdges.size());
+    std::string out = std::string(tree ? "Остов готов" : "Остовный лес готов") + " после шага " +
+                      number(static_cast<int64_t>(trace.completeAfter));
+    if (trace.completeAfter < trace.steps.size()) {
+        out += " из " + number(static_cast<int64_t>(trace.steps.size()));
+    }
+    out += ": " + plural(k, "ребро", "ребра", "рёбер") + ", вес " + number(trace.total);
+    if (trace.completeAfter < trace.steps.size()) {
+        out += "; каждое следующее ребро замкнуло бы цикл";
+    }
+    return out + ".";
+}
+
+std::string kruskalComparison(const std::vector<Edge>& windowOnly, const std::vector<Edge>& kruskalOnly,
+                              bool connected) {
+    const char* const what = connected ? "остов" : "остовный лес";
+    if (windowOnly.empty()) {
+        return std::string("Метод Краскала строит тот же ") + what + ", что и окно.";
+    }
+    return std::string("Метод Краскала строит другой минимальный ") + what + " того же веса: в нём нет " +
+           (windowOnly.size() == 1 ? "ребра " : "рёбер ") + edgeList(windowOnly, false) + ", зато есть " +
+           (kruskalOnly.size() == 1 ? "ребро " : "рёбра ") + edgeList(kruskalOnly, false) + ".";
+}
+
 std::vector<std::string> summary(const Summary& s, int n) {
     std::vector<std::string> out;
     if (n == 0) {
@@ -190,6 +219,9 @@ std::vector<std::string> summary(const Summary& s, int n) {
     }
     if (!s.neverJoinable.empty()) {
         out.push_back(tooHeavy(s.neverJoinable));
+    }
+    if (n > 1) {
+        out.push_back(kruskalComparison(s.windowOnly, s.kruskalOnly, connected));
     }
     if (s.unique) {
         out.push_back(connected ? "Минимальный остов единственный."

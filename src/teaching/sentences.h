@@ -27,6 +27,11 @@ std::string unreached(const std::vector<int>& vertices, int start);
 
 std::string kruskalOrder(size_t joinableCount);
 std::string kruskalStep(const KruskalStep& step);
+// When the forest was complete; empty without joinable edges.
+std::string kruskalClosing(const KruskalTrace& trace, int n);
+// How Kruskal's forest differs from the window's, both minimum; `connected` names a tree.
+std::string kruskalComparison(const std::vector<Edge>& windowOnly, const std::vector<Edge>& kruskalOnly,
+                              bool connected);
 
 std::vector<std::string> summary(const Summary& summary, int n);
 // "Компонента {4, 5}: вес минимального остова 3." with the count when it is not the only one.

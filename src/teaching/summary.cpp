@@ -77,12 +77,37 @@ void findSwap(const TeachingGraph& g, Summary& s) {
     }
 }
 
+// Kruskal's choice over the same edges and the edges in which it differs from the window's forest.
+void compareWithKruskal(const TeachingGraph& g, Summary& s) {
+    Forest forest(g.n);
+    for (const Edge& e : kruskalOrder(g.edgesOf(EdgeClass::Joinable))) {
+        if (!forest.connected(e.a, e.b)) {
+            forest.add(e);
+            s.kruskalForest.push_back(e);
+        }
+    }
+    const auto missingFrom = [](const std::vector<Edge>& from, const std::vector<Edge>& other) {
+        std::vector<Edge> out;
+        for (const Edge& e : from) {
+            if (std::find(other.begin(), other.end(), e) == other.end()) {
+                out.push_back(e);
+            }
+        }
+        std::sort(out.begin(), out.end(),
+                  [](const Edge& x, const Edge& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+        return out;
+    };
+    s.windowOnly = missingFrom(s.forest, s.kruskalForest);
+    s.kruskalOnly = missingFrom(s.kruskalForest, s.forest);
+}
+
 }  // namespace
 
 Summary summarize(const TeachingGraph& g) {
     Summary s;
     s.neverJoinable = g.edgesOf(EdgeClass::TooHeavy);
     growForest(g, s);
+    compareWithKruskal(g, s);
     s.minimumTreeCount = countMinimumForests(g.n, g.edgesOf(EdgeClass::Joinable));
     s.unique = s.minimumTreeCount == 1;
     if (!s.unique) {

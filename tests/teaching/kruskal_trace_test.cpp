@@ -84,6 +84,11 @@ TEST(KruskalTrace, RandomGraphsAgreeWithBoostAndEveryStepHasItsReason) {
             }
         }
         ASSERT_EQ(trace.treeEdges, accepted);
+        size_t lastAccepted = 0;
+        for (size_t i = 0; i < trace.steps.size(); ++i) {
+            lastAccepted = trace.steps[i].accepted ? i + 1 : lastAccepted;
+        }
+        ASSERT_EQ(trace.completeAfter, lastAccepted);
     }
     EXPECT_GT(rejected, 1000);
 }
@@ -104,6 +109,8 @@ TEST(KruskalTrace, RejectedEdgeNamesItsCycle) {
               "Ребро 4–5 (вес 12) принято: оно соединяет компоненты {4} и {1, 2, 3, 5}.");
     EXPECT_EQ(trace.steps[4].totalAfter, 18);
     EXPECT_EQ(trace.total, 18);
+    EXPECT_EQ(trace.completeAfter, 5u);
+    EXPECT_EQ(trace.closingSentence, "Остов готов после шага 5: 4 ребра, вес 18.");
     EXPECT_EQ(trace.orderSentence,
               "Метод Краскала просматривает 5 рёбер с весом меньше 100 по возрастанию веса; при равном весе "
               "раньше идёт ребро с меньшим номером первой вершины, затем — второй.");
@@ -116,6 +123,16 @@ TEST(KruskalTrace, EqualWeightsGoBySmallerVertexThenLarger) {
     EXPECT_FALSE(trace.steps[2].accepted);
     EXPECT_EQ(trace.steps[2].cycle, (std::vector<int>{1, 3, 4, 1}));
     EXPECT_EQ(trace.total, 8);
+}
+
+TEST(KruskalTrace, SaysWhenTheTreeOrForestIsComplete) {
+    const auto early = traceKruskal(graphWith(3, {{1, 2, 1}, {1, 3, 3}, {2, 3, 3}}));
+    EXPECT_EQ(early.completeAfter, 2u);
+    EXPECT_EQ(early.closingSentence,
+              "Остов готов после шага 2 из 3: 2 ребра, вес 4; каждое следующее ребро замкнуло бы цикл.");
+    const auto forest = traceKruskal(graphWith(5, {{1, 2, 1}, {3, 4, 2}, {2, 5, 150}}));
+    EXPECT_EQ(forest.closingSentence, "Остовный лес готов после шага 2: 2 ребра, вес 3.");
+    EXPECT_TRUE(traceKruskal(graphWith(2, {})).closingSentence.empty());
 }
 
 TEST(KruskalTrace, NoJoinableEdges) {

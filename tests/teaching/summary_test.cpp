@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 
+#include "teaching/kruskal_trace.h"
 #include "teaching/tree_count.h"
 #include "teaching/window_growth.h"
 #include "teaching_helpers.h"
@@ -58,6 +59,9 @@ void checkAgainst(const teaching::TeachingGraph& g, const teaching_test::ForestF
     ASSERT_EQ(static_cast<int>(s.components.size()), oracle.components);
     ASSERT_TRUE(isSpanningForest(g, s.forest, oracle.components));
     ASSERT_EQ(sumOf(s.forest), oracle.total);
+    ASSERT_EQ(s.kruskalForest, teaching::traceKruskal(g).treeEdges);
+    ASSERT_EQ(s.windowOnly.size(), s.kruskalOnly.size());
+    ASSERT_TRUE(s.unique ? s.windowOnly.empty() : true);
     if (exactCount) {
         ASSERT_EQ(s.minimumTreeCount, oracle.minimumCount) << "round " << round;
     }
@@ -177,6 +181,7 @@ TEST(Summary, SentencesOfAConnectedGraphWithATie) {
     EXPECT_EQ(s.sentences,
               (std::vector<std::string>{
                   "Минимальный остов: 2 ребра, вес 4.",
+                  "Метод Краскала строит тот же остов, что и окно.",
                   "Существует 2 минимальных остова с весом 4.",
                   "Другой минимальный остов получится, если заменить ребро 1–3 (вес 3) на ребро 2–3 (вес 3).",
               }));
@@ -202,6 +207,7 @@ TEST(Summary, SentencesOfADisconnectedGraph) {
             "Вес минимального остовного леса всех компонент: 11.",
             "Ребро 1–3 (вес 150) нарисовано, но в дерево не входит: в дерево берутся только рёбра с весом "
             "меньше 100.",
+            "Метод Краскала строит тот же остовный лес, что и окно.",
             "Минимальный остовный лес единственный.",
         }));
 }
@@ -223,10 +229,24 @@ TEST(Summary, ComponentsCountTheirOwnMinimumTrees) {
                   "Компонента {3, 4, 5}: вес минимального остова 4; у неё 3 минимальных остова.",
                   "Компонента {6}: одна вершина, вес 0.",
                   "Вес минимального остовного леса всех компонент: 5.",
+                  "Метод Краскала строит тот же остовный лес, что и окно.",
                   "Существует 3 минимальных остовных леса с весом 5.",
                   "Другой минимальный остовный лес получится, если заменить ребро 3–4 (вес 2) на ребро 4–5 "
                   "(вес 2).",
               }));
+}
+
+TEST(Summary, SaysWhereKruskalsTreeDiffers) {
+    // The window: 1-5, 1-3 (tree vertex 1 first), 3-4 (tree vertex 3 before 5), 2-4. Kruskal:
+    // 1-5, 2-4, 1-3, then 2-5 (vertex 2 before 3) joins the two parts and 3-4 closes a cycle.
+    const auto s = summarize(graphWith(5, {{1, 3, 3}, {1, 5, 2}, {2, 4, 2}, {2, 5, 3}, {3, 4, 3}}));
+    EXPECT_EQ(s.windowOnly, (std::vector<Edge>{{3, 4, 3}}));
+    EXPECT_EQ(s.kruskalOnly, (std::vector<Edge>{{2, 5, 3}}));
+    EXPECT_EQ(teaching_test::sorted(s.kruskalForest),
+              (std::vector<Edge>{{1, 3, 3}, {1, 5, 2}, {2, 4, 2}, {2, 5, 3}}));
+    EXPECT_EQ(s.sentences.at(1),
+              "Метод Краскала строит другой минимальный остов того же веса: в нём нет ребра 3–4, зато есть "
+              "ребро 2–5.");
 }
 
 TEST(Summary, NoVerticesAndOneVertex) {
