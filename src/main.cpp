@@ -1,24 +1,37 @@
 // The main program: the application, the one window, the event loop.
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
+#include <optional>
 
+#include "help/help_folder.h"
+#include "help/help_launcher.h"
+#include "platform/display_failure.h"
 #include "platform/fonts.h"
 #include "platform/qt_translations.h"
+#include "platform/quit_signals.h"
 #include "ui/tform1.h"
 
 int main(int argc, char** argv) {
+    std::optional<platform::DisplayFailureExit> noDisplay(std::in_place);
     QApplication application(argc, argv);
+    noDisplay.reset();
     // The program's icon, drawn at build time (packaging/make_icons.cpp), on every window.
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/icons/project1-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
+    // Declared after the application, so the help (and its folder) goes before Qt does.
+    help::ProgramHelp programHelp;
+    platform::QuitOnSignals quitOnSignals;
     platform::registerFontSubstitutes();
     for (const QString& missing : platform::installQtTranslations())
         std::fprintf(stderr, "Project1: Qt's Russian texts %s are not installed\n", qPrintable(missing));
     ui::TForm1 window;
     window.showMaximized();
+    // Once the window is up: help folders that earlier runs left behind.
+    QTimer::singleShot(0, [] { help::sweepStaleFolders(help::temporaryBase()); });
     return application.exec();
 }

@@ -5,9 +5,10 @@
 #include <QFile>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
-#include <QTemporaryDir>
 #include <stdexcept>
+#include <utility>
 
+#include "help/help_folder.h"
 #include "help/help_resources.h"
 #include "help/help_window.h"
 
@@ -18,16 +19,9 @@ namespace {
     throw std::runtime_error(std::string("Не удалось открыть справку: ") + reason);
 }
 
-// Releases the program-wide help while the application object is destroyed. Qt runs its post
-// routines newest first: registered once a help engine has opened its databases, this runs
-// before Qt SQL drops its connections, so the search indexer never writes to a closed database.
-void releaseWithApplication() {
-    static const bool registered = [] {
-        qAddPostRoutine([] { launcher().close(); });
-        return true;
-    }();
-    (void)registered;
-}
+// The program's help: made on first use, owned by the application. Only a pointer is static,
+// so nothing is torn down after Qt when the program ends through exit().
+HelpLauncher* programHelp = nullptr;
 
 }  // namespace
 
@@ -51,7 +45,7 @@ QWidget* HelpLauncher::window() const {
 }
 
 QString HelpLauncher::folder() const {
-    return m_dir ? m_dir->path() : QString();
+    return m_dir ? QFile::decodeName(m_dir->path().c_str()) : QString();
 }
 
 void HelpLauncher::close() {
@@ -65,7 +59,9 @@ void HelpLauncher::open() {
             prepareFolder();
             auto engine = registerHelp(writeHelpFile());
             m_window = std::make_unique<HelpWindow>(engine.release(), pageUrl());
-            releaseWithApplication();
+            // After the engine has set up Qt SQL, so that an exit() with the help open ends
+            // the process before Qt SQL is torn down under the help's threads.
+            armExitCleanup();
         } catch (...) {
             close();
             throw;
@@ -78,10 +74,13 @@ void HelpLauncher::open() {
 
 void HelpLauncher::prepareFolder() {
     // Without a base of its own the launcher uses the system's temporary folder as it is now.
-    const QString base = m_tempBase.isEmpty() ? QDir::tempPath() : m_tempBase;
-    m_dir = std::make_unique<QTemporaryDir>(QDir(base).filePath(QStringLiteral("project1-help-XXXXXX")));
-    if (!m_dir->isValid())
+    const std::string base =
+        m_tempBase.isEmpty() ? temporaryBase() : QFile::encodeName(m_tempBase).toStdString();
+    try {
+        m_dir = std::make_unique<HelpFolder>(base);
+    } catch (const std::runtime_error&) {
         fail("не удаётся создать временную папку для файла справки.");
+    }
 }
 
 QString HelpLauncher::writeHelpFile() const {
@@ -89,7 +88,7 @@ QString HelpLauncher::writeHelpFile() const {
     if (!source.open(QIODevice::ReadOnly))
         fail("файл справки не найден в программе.");
     const QByteArray data = source.readAll();
-    const QString path = m_dir->filePath(QStringLiteral("help.qch"));
+    const QString path = folder() + QStringLiteral("/help.qch");
     QFile target(path);
     if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size() || !target.flush())
         fail("не удаётся записать файл справки во временную папку.");
@@ -97,7 +96,7 @@ QString HelpLauncher::writeHelpFile() const {
 }
 
 std::unique_ptr<QHelpEngine> HelpLauncher::registerHelp(const QString& qchPath) const {
-    auto engine = std::make_unique<QHelpEngine>(m_dir->filePath(QStringLiteral("help.qhc")));
+    auto engine = std::make_unique<QHelpEngine>(folder() + QStringLiteral("/help.qhc"));
     // Qt 6 opens collections read-only by default, and then refuses to register anything.
     engine->setReadOnly(false);
     if (!engine->setupData())
@@ -112,8 +111,21 @@ std::unique_ptr<QHelpEngine> HelpLauncher::registerHelp(const QString& qchPath) 
 }
 
 HelpLauncher& launcher() {
-    static HelpLauncher instance;
-    return instance;
+    if (programHelp == nullptr) {
+        programHelp = new HelpLauncher;
+        // At the latest while the application object goes, for programs that do not release
+        // the help themselves (tests, tools).
+        qAddPostRoutine(releaseProgramHelp);
+    }
+    return *programHelp;
+}
+
+void releaseProgramHelp() {
+    delete std::exchange(programHelp, nullptr);
+}
+
+ProgramHelp::~ProgramHelp() {
+    releaseProgramHelp();
 }
 
 }  // namespace help

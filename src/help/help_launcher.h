@@ -7,16 +7,16 @@
 #include <memory>
 
 class QHelpEngine;
-class QTemporaryDir;
 class QWidget;
 
 namespace help {
 
+class HelpFolder;
 class HelpWindow;
 
 class HelpLauncher {
 public:
-    // The embedded ":/help/help.qch", written into a folder under QDir::tempPath() at opening.
+    // The embedded ":/help/help.qch", written into a folder under temporaryBase() at opening.
     HelpLauncher();
     // Another compressed help file (a resource or a plain path) and another base folder.
     HelpLauncher(QString qchSource, QString tempBase);
@@ -49,12 +49,26 @@ private:
 
     QString m_qchSource;
     QString m_tempBase;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<HelpFolder> m_dir;
     std::unique_ptr<HelpWindow> m_window;
 };
 
-// The program-wide launcher. Its window and folder are released while the application object
-// is being destroyed (a post routine), so they never outlive Qt.
+// The program-wide launcher, made on first use. The application owns it: releaseProgramHelp()
+// destroys it (a later launcher() makes a new one), and at the latest it goes while the
+// application object is destroyed. No static object owns it, so a program that ends through
+// exit() (Qt does so when the X connection breaks) tears nothing down after Qt; its folder is
+// removed all the same.
 HelpLauncher& launcher();
+void releaseProgramHelp();
+
+// Releases the program-wide help when it goes out of scope: the main program declares one
+// right after the application object, so the help goes before the application does.
+class ProgramHelp {
+public:
+    ProgramHelp() = default;
+    ~ProgramHelp();
+    ProgramHelp(const ProgramHelp&) = delete;
+    ProgramHelp& operator=(const ProgramHelp&) = delete;
+};
 
 }  // namespace help

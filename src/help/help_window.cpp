@@ -1,5 +1,7 @@
 #include "help/help_window.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -9,6 +11,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "help/help_page_view.h"
@@ -68,9 +71,25 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
 }
 
 // The engine's widgets and models talk to the engine while they are torn down, so they go
-// first; the engine itself goes afterwards with the window's other children.
+// first; the engine itself goes afterwards with the window's other children. Before that no
+// search thread may be left: the engine's own destructor stops its search thread only after
+// part of the thread's object is already gone ("pure virtual method called", heap corruption).
 HelpWindow::~HelpWindow() {
+    m_hasQueuedSearch = false;
+    m_engine->searchEngine()->cancelIndexing();
+    waitForTheSearch();
     delete m_splitter;
+}
+
+void HelpWindow::waitForTheSearch() {
+    // Only queued calls are delivered (the thread's finished signal among them): no input, no
+    // timers, no painting while the window is being destroyed.
+    QDeadlineTimer deadline(5000);
+    while (m_searching && !deadline.hasExpired()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (m_searching)
+            QThread::msleep(1);
+    }
 }
 
 void HelpWindow::showPage(const QUrl& url) {
@@ -99,13 +118,32 @@ QWidget* HelpWindow::createSearchTab() {
     layout->addWidget(query);
     layout->addWidget(results, 1);
     connect(query, &QHelpSearchQueryWidget::search, this, &HelpWindow::startSearch);
+    connect(search, &QHelpSearchEngine::searchingFinished, this, &HelpWindow::searchFinished);
     connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showPage);
     return tab;
 }
 
 void HelpWindow::startSearch() {
-    QHelpSearchEngine* search = m_engine->searchEngine();
-    search->search(search->queryWidget()->searchInput());
+    const QString input = m_engine->searchEngine()->queryWidget()->searchInput();
+    if (m_searching) {
+        m_queuedSearch = input;
+        m_hasQueuedSearch = true;
+        return;
+    }
+    runSearch(input);
+}
+
+void HelpWindow::runSearch(const QString& input) {
+    m_searching = true;
+    m_engine->searchEngine()->search(input);
+}
+
+void HelpWindow::searchFinished() {
+    m_searching = false;
+    if (m_hasQueuedSearch) {
+        m_hasQueuedSearch = false;
+        runSearch(m_queuedSearch);
+    }
 }
 
 }  // namespace help

@@ -42,11 +42,20 @@ private:
     QWidget* createContentsTab();
     QWidget* createSearchTab();
     void startSearch();
+    void runSearch(const QString& input);
+    void searchFinished();
+    void waitForTheSearch();
 
     QHelpEngine* m_engine;
     QWidget* m_splitter;
     QTabWidget* m_tabs;
     HelpPageView* m_page;
+    // One search at a time: Qt's engine runs each in a thread of its own and silently drops
+    // (emits nothing for) one that a newer request cancels, so a search of ours is always
+    // followed by its finished signal, and a request made meanwhile waits its turn.
+    bool m_searching = false;
+    QString m_queuedSearch;
+    bool m_hasQueuedSearch = false;
 };
 
 }  // namespace help

@@ -1,4 +1,6 @@
 // Opening the help from the main window: a click on the help picture, or Tab into the holder.
+#include <unistd.h>
+
 #include <QPushButton>
 #include <QTemporaryFile>
 
@@ -69,11 +71,12 @@ TEST_F(HelpOpenTest, ClosingTheHelpLeavesTheWindowWorking) {
 
 TEST_F(HelpOpenTest, FailedOpeningIsReportedOnceAndTheWindowGoesOn) {
     help::launcher().close();
-    // A temporary folder that cannot be made: TMPDIR names a plain file.
-    QTemporaryFile notAFolder;
-    ASSERT_TRUE(notAFolder.open());
+    // A temporary folder that cannot be made: TMPDIR names /proc, which passes the write check
+    // for root but takes no new folder (a TMPDIR that fails the check is not used at all).
+    if (access("/proc", W_OK | X_OK) != 0)
+        GTEST_SKIP() << "needs root, for whom /proc passes the write check";
     const QByteArray savedTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", notAFolder.fileName().toLocal8Bit());
+    qputenv("TMPDIR", "/proc");
     {
         testsupport::ModalAnswerer answerer(testsupport::acceptDialog, 3);
         QTest::mouseClick(form->Image3, Qt::LeftButton);

@@ -1,5 +1,7 @@
 // The keyboard beyond the controls' own keys: Enter in the count box applies the count exactly
 // as the OK button does, and F1 opens the help from anywhere in the window.
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTemporaryFile>
@@ -168,11 +170,12 @@ TEST_F(HelpKey, F1ChangesNoWeightAndLeavesTheGridsAlone) {
 
 TEST_F(HelpKey, FailedOpeningByF1IsReportedOnceByTheErrorReport) {
     help::launcher().close();
-    // A temporary folder that cannot be made: TMPDIR names a plain file.
-    QTemporaryFile notAFolder;
-    ASSERT_TRUE(notAFolder.open());
+    // A temporary folder that cannot be made: TMPDIR names /proc, which passes the write check
+    // for root but takes no new folder (a TMPDIR that fails the check is not used at all).
+    if (access("/proc", W_OK | X_OK) != 0)
+        GTEST_SKIP() << "needs root, for whom /proc passes the write check";
     const QByteArray savedTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", notAFolder.fileName().toLocal8Bit());
+    qputenv("TMPDIR", "/proc");
     ModalAnswerer answerer(testsupport::acceptDialog, 3);
     form->sg->setFocus();
     QTest::keyClick(form->sg, Qt::Key_F1);
