@@ -2,6 +2,7 @@
 // two components of the forest, rejected with the cycle it would close.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
