@@ -81,8 +81,9 @@ void ModalWatchdog::OnTestEnd(const ::testing::TestInfo&) {
     delete watch;
     watch = nullptr;
     // A dialog still open here was left by the test itself; close it so the next test starts clean.
-    while (QWidget* modal = QApplication::activeModalWidget()) {
-        if (!modal->isVisible())
+    for (int tries = 0; tries < 10; ++tries) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
             break;
         ADD_FAILURE() << "a modal dialog was still open at the end of the test: "
                       << describeDialog(modal).toStdString();
