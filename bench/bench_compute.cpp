@@ -1,18 +1,31 @@
 // The compute sequence of the real window without its 100 ms timer: save, load, growth with
 // the result-grid fill, and drawing both pictures, as a whole and step by step, at 4 and 10
 // vertices. The window is shown on the offscreen platform so the grids and pictures behave as
-// on screen; the repaints they ask for run after each iteration, outside the timed region.
+// on screen; the repaints they ask for run after each iteration, outside the timed region. A
+// straight implementation of the same work runs in the same process, and the sequence is
+// printed as a ratio to it.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <array>
+#include <cstdio>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "drawing/canvas.h"
+#include "drawing/graph_picture.h"
+#include "drawing/layout.h"
+#include "graph/conversion.h"
 #include "graph/tree_growth.h"
 #include "platform/fonts.h"
 #include "platform/step_button.h"
@@ -182,7 +195,162 @@ void BM_FirstComputeSequence(benchmark::State& state) {
     }
 }
 
+// The straight implementation of the same work, the yardstick of the sequence: the texts in
+// plain arrays instead of grids, one write per record right after its conversion, one read for
+// the load, the same growth, the result texts, and both pictures cleared with one fill each and
+// drawn by the same drawing code. Nothing is shown, so nothing has to be told of a change.
+class StraightSequence {
+public:
+    explicit StraightSequence(int nodes) : m_nodes(nodes) {
+        m_state.NodeCount = nodes;
+        m_path = m_folder.filePath(QStringLiteral("in.krs")).toStdString();
+        for (auto& column : m_weights) column.fill(QStringLiteral("-"));
+    }
+    bool valid() const { return m_folder.isValid(); }
+    void type(int column, int row, const QString& text) { m_weights[column][row] = text; }
+
+    void run() {
+        const int n = m_nodes;
+        const int out = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (out < 0)
+            throw std::runtime_error("cannot create the file");
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) {
+                m_weights[i][j] = m_weights[j][i];
+                const QString& text = m_weights[i][j];
+                const int32_t value =
+                    text == QLatin1StringView("-") ? graph::NoEdge : graph::strToInt(text.toStdString());
+                const unsigned char bytes[4] = {
+                    static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+                    static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+                if (::write(out, bytes, 4) != 4)
+                    throw std::runtime_error("short write");
+            }
+        ::close(out);
+        const int in = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+        unsigned char bytes[4 * graph::MaxNodes * graph::MaxNodes];
+        const ssize_t got = ::read(in, bytes, static_cast<size_t>(4 * n * n));
+        ::close(in);
+        if (got != 4 * n * n)
+            throw std::runtime_error("short read");
+        for (int i = 1, k = 0; i <= n; ++i)
+            for (int j = 1; j <= n; ++j, k += 4) {
+                const auto value =
+                    static_cast<int32_t>(uint32_t{bytes[k]} | uint32_t{bytes[k + 1]} << 8 |
+                                         uint32_t{bytes[k + 2]} << 16 | uint32_t{bytes[k + 3]} << 24);
+                m_weights[i][j] = value == graph::NoEdge ? QStringLiteral("-") : QString::number(value);
+                m_state.WeightMatrix[i][j] = value;
+            }
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) m_state.TreeMatrix[i][j] = 0;
+        graph::growTree(m_state);
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) {
+                const int32_t entry = m_state.TreeMatrix[i][j];
+                m_result[i][j] = entry == 0 ? QStringLiteral("-") : QString::number(entry);
+            }
+        m_state.PlaceIndex = 1;
+        drawing::randomLayout(m_state, m_layout);
+        m_sourceImage.fill(Qt::white);
+        m_treeImage.fill(Qt::white);
+        drawing::drawGraph(m_source, m_state.WeightMatrix, m_state);
+        drawing::drawGraph(m_tree, m_state.TreeMatrix, m_state);
+    }
+
+private:
+    int m_nodes;
+    QTemporaryDir m_folder;
+    std::string m_path;
+    std::array<std::array<QString, graph::MaxNodes + 1>, graph::MaxNodes + 1> m_weights, m_result;
+    graph::GraphState m_state{};
+    drawing::LayoutGenerator m_layout;
+    QImage m_sourceImage{568, 285, QImage::Format_RGB32};
+    QImage m_treeImage{568, 285, QImage::Format_RGB32};
+    drawing::Canvas m_source{m_sourceImage};
+    drawing::Canvas m_tree{m_treeImage};
+};
+
+void BM_StraightSequence(benchmark::State& state) {
+    const int nodes = static_cast<int>(state.range(0));
+    StraightSequence straight(nodes);
+    if (!straight.valid()) {
+        state.SkipWithError("no temporary folder for the exchange file");
+        return;
+    }
+    // The same two weight sets as the window's benchmark, typed above the diagonal.
+    std::vector<QString> weights[2];
+    for (int set = 0; set < 2; ++set) {
+        uint32_t seed = 12345u + static_cast<uint32_t>(set);
+        for (int c = 1; c <= nodes; ++c)
+            for (int r = 1; r < c; ++r) {
+                seed = seed * 1103515245u + 12345u;
+                const uint32_t pick = (seed >> 16) % 100;
+                weights[set].push_back(pick < 20   ? QStringLiteral("-")
+                                       : pick < 30 ? QStringLiteral("0%1").arg(pick)
+                                                   : QString::number(pick));
+            }
+    }
+    int set = 0;
+    try {
+        straight.run();
+        for (auto _ : state) {
+            state.PauseTiming();
+            size_t next = 0;
+            for (int c = 1; c <= nodes; ++c)
+                for (int r = 1; r < c; ++r) straight.type(c, r, weights[set][next++]);
+            set = 1 - set;
+            state.ResumeTiming();
+            straight.run();
+            // The window's iteration pauses once more for its repaints; the same here keeps the
+            // clock's own cost equal on both sides.
+            state.PauseTiming();
+            state.ResumeTiming();
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+// Prints the console report, then each sequence's time as a ratio to the straight one.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // With --benchmark_repetitions the medians count, else the single runs.
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration))
+                m_times[run.run_name.function_name + "/" + run.run_name.args][median] = {
+                    run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const char* size : {"4", "10"}) {
+            const auto ours = m_times.find(std::string("BM_ComputeSequence/") + size);
+            const auto straight = m_times.find(std::string("BM_StraightSequence/") + size);
+            if (ours == m_times.end() || straight == m_times.end())
+                continue;
+            const bool median = ours->second.count(true) && straight->second.count(true);
+            const Times& a = ours->second[median];
+            const Times& b = straight->second[median];
+            std::printf(
+                "compute sequence, %s vertices: %.3f times the straight implementation in wall time, "
+                "%.3f in CPU time (%s)\n",
+                size, a.real / b.real, a.cpu / b.cpu, median ? "medians" : "one run each");
+        }
+    }
+
+private:
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+    std::map<std::string, std::map<bool, Times>> m_times;
+};
+
 BENCHMARK(BM_ComputeSequence)->Apply(sizes);
+BENCHMARK(BM_StraightSequence)->Apply(sizes);
 BENCHMARK(BM_FirstComputeSequence)->Arg(Small)->Arg(Full)->Unit(benchmark::kMicrosecond)->Iterations(40);
 BENCHMARK(BM_SaveStep)->Apply(sizes);
 BENCHMARK(BM_LoadStep)->Apply(sizes);
@@ -200,7 +368,8 @@ int main(int argc, char** argv) {
         return 1;
     QApplication application(argc, argv);
     platform::registerFontSubstitutes();
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

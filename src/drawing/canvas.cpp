@@ -43,6 +43,10 @@ struct Pixels {
     void fill(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t value) const {
         const int64_t x0 = std::max<int64_t>(left, 0), x1 = std::min(right, width);
         const int64_t y0 = std::max<int64_t>(top, 0), y1 = std::min(bottom, height);
+        if (x0 == 0 && x1 == width && stride == width && y0 < y1) {
+            std::fill(base + y0 * stride, base + y1 * stride, value);  // whole rows: one run
+            return;
+        }
         for (int64_t y = y0; y < y1 && x0 < x1; ++y)
             std::fill(base + y * stride + x0, base + y * stride + x1, value);
     }
@@ -91,9 +95,11 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
     const int64_t t = std::min(top, bottom), b = std::max(top, bottom);
     const int ring = effectiveWidth(m_penWidth);
     // The outline and the inside are disjoint, so painting the whole block in the pen colour
-    // and then the inside in the brush colour gives the same pixels as drawing them apart.
+    // and then the inside in the brush colour gives the same pixels as drawing them apart;
+    // in one colour (a picture being cleared) the block takes one fill.
     fillBlock(l, t, r, b, m_pen);
-    fillBlock(l + ring, t + ring, r - ring, b - ring, m_brush);
+    if (m_brush.rgb() != m_pen.rgb())
+        fillBlock(l + ring, t + ring, r - ring, b - ring, m_brush);
 }
 
 void Canvas::moveTo(int x, int y) {
@@ -141,8 +147,8 @@ void Canvas::lineTo(int x, int y) {
 
 const Canvas::TextStamp& Canvas::textStamp(const QString& text) {
     TextKey key{m_fontName, m_fontPixelSize, text};
-    if (const auto found = m_textStamps.find(key); found != m_textStamps.end())
-        return found->second;
+    if (const auto found = m_textStamps.constFind(key); found != m_textStamps.constEnd())
+        return *found;
     if (m_textStamps.size() >= MaxTextStamps)
         m_textStamps.clear();
     const QFont font = this->font();
@@ -179,7 +185,7 @@ const Canvas::TextStamp& Canvas::textStamp(const QString& text) {
             stamp.glyphPixels.emplace_back(mx - margin, my - margin);
         }
     }
-    return m_textStamps.emplace(std::move(key), std::move(stamp)).first->second;
+    return *m_textStamps.insert(std::move(key), std::move(stamp));
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {

@@ -6,11 +6,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QString>
-#include <map>
-#include <tuple>
 #include <vector>
 
 namespace drawing {
@@ -69,8 +68,16 @@ private:
         bool exact = false;  // every glyph pixel is wholly black and inside the mask
         std::vector<QPoint> glyphPixels;
     };
-    using TextKey = std::tuple<QString, int, QString>;
-    static constexpr size_t MaxTextStamps = 1024;
+    struct TextKey {
+        QString font;
+        int pixelSize = 0;
+        QString text;
+        bool operator==(const TextKey&) const = default;
+        friend size_t qHash(const TextKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.font, key.pixelSize, key.text);
+        }
+    };
+    static constexpr qsizetype MaxTextStamps = 1024;
 
     // Covers columns left..right-1 and rows top..bottom-1, clipped to the bitmap.
     void fillBlock(int64_t left, int64_t top, int64_t right, int64_t bottom, QColor color);
@@ -83,7 +90,7 @@ private:
     QString m_fontName = QStringLiteral("Courier");
     int m_fontPixelSize = 11;
     QPoint m_penPos{0, 0};
-    std::map<TextKey, TextStamp> m_textStamps;
+    QHash<TextKey, TextStamp> m_textStamps;
 };
 
 }  // namespace drawing

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "graph_state.h"
 
@@ -14,6 +15,18 @@ public:
     virtual ~CellAccess() = default;
     virtual std::string cellText(int column, int row) const = 0;
     virtual void setCellText(int column, int row, const std::string& text) = 0;
+
+    // The steps go through these three; a grid that keeps its texts in another form overrides
+    // them to spare a conversion and an allocation per cell.
+    // Cell (column, row) takes the text of cell (fromColumn, fromRow).
+    virtual void copyCellText(int fromColumn, int fromRow, int column, int row) {
+        setCellText(column, row, cellText(fromColumn, fromRow));
+    }
+    // The text of cell (column, row) replaces the content of `text`.
+    virtual void readCellText(int column, int row, std::string& text) const { text = cellText(column, row); }
+    virtual void writeCellText(int column, int row, std::string_view text) {
+        setCellText(column, row, std::string(text));
+    }
 };
 
 // The file's full path: the given directory, a "/" unless it ends with one, then "in.krs".

@@ -94,9 +94,38 @@ void RecordFile::append(int32_t value) {
     }
 }
 
+void RecordFile::readAhead(size_t count) {
+    m_ahead.assign(count * RecordSize, 0);
+    m_taken = 0;
+    m_aheadFailure = nullptr;
+    size_t filled = 0;
+    while (filled < m_ahead.size()) {
+        const ssize_t got = ::read(m_fd, m_ahead.data() + filled, m_ahead.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            m_aheadFailure = std::make_exception_ptr(ioError(errno, true, m_path));
+        }
+        if (got <= 0) {
+            break;
+        }
+        filled += static_cast<size_t>(got);
+    }
+    m_ahead.resize(filled);
+}
+
 int32_t RecordFile::next() {
     unsigned char bytes[RecordSize] = {};
     size_t filled = 0;
+    // Records read ahead come first; past them, the failure that ended the read-ahead, if any.
+    // The bytes of a cut-off record count towards the record, as they would for a plain read.
+    while (filled < RecordSize && m_taken < m_ahead.size()) {
+        bytes[filled++] = m_ahead[m_taken++];
+    }
+    if (filled < RecordSize && m_aheadFailure) {
+        std::rethrow_exception(std::exchange(m_aheadFailure, nullptr));
+    }
     while (filled < RecordSize) {
         const ssize_t got = ::read(m_fd, bytes + filled, RecordSize - filled);
         if (got < 0 && errno == EINTR) {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
+#include <vector>
 
 namespace graph {
 
@@ -27,6 +29,10 @@ public:
     void append(int32_t value);
     // Reads the next record; fewer than 4 bytes left is "Read beyond end of file". Throws EInOutError.
     int32_t next();
+    // Reads the next `count` records, or as many as there are, in one go (one read for a
+    // regular file); next() then takes them from memory. A read that fails is not thrown here
+    // but by the next() that reaches it, so each record still fails where it would alone.
+    void readAhead(size_t count);
     // Closes the file, reporting a failed close as EInOutError; the descriptor is released either way.
     void close();
 
@@ -35,6 +41,9 @@ private:
 
     int m_fd;
     std::string m_path;
+    std::vector<unsigned char> m_ahead;
+    size_t m_taken = 0;
+    std::exception_ptr m_aheadFailure;
 };
 
 }  // namespace graph

@@ -88,9 +88,25 @@ void StringGrid::setCells(int column, int row, const QString& text) {
     // The view repaints a changed cell by adding its rectangle to the viewport's dirty region,
     // and a region of many cell rectangles costs more with each one added: a step that writes
     // a 10 x 10 grid spent most of its time there. Marking the whole viewport once makes every
-    // later cell rectangle fall inside it; the next paint shows the same pixels.
-    viewport()->update();
+    // later cell rectangle fall inside it; the next paint shows the same pixels. In a batch
+    // the model's one notice for the rectangle does that.
+    if (!m_model->inBatch())
+        viewport()->update();
     m_model->setCell(column, row, text);
+}
+
+void StringGrid::setCells(int column, int row, QLatin1StringView text) {
+    if (!cellEditor() && m_model->cell(column, row) == text)
+        return;
+    setCells(column, row, QString(text));
+}
+
+StringGrid::WriteBatch::WriteBatch(StringGrid& grid) : m_grid(grid) {
+    m_grid.m_model->beginBatch();
+}
+
+StringGrid::WriteBatch::~WriteBatch() {
+    m_grid.m_model->endBatch();
 }
 
 QWidget* StringGrid::cellEditor() const {

@@ -37,6 +37,22 @@ public:
     // may be written, also outside the current size; a cell never written reads as empty.
     QString cells(int column, int row) const;
     void setCells(int column, int row, const QString& text);
+    // The same for a text of plain Latin-1 characters; an unchanged cell costs no allocation.
+    void setCells(int column, int row, QLatin1StringView text);
+
+    // While one of these is alive, the grid's views hear of changed body cells once, as the
+    // rectangle they span, when the outermost one ends; a step that writes every cell of the
+    // grid pays one notice instead of one per cell. Header cells are announced at once.
+    class WriteBatch {
+    public:
+        explicit WriteBatch(StringGrid& grid);
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+
+    private:
+        StringGrid& m_grid;
+    };
 
     // Ends an edit in progress, storing its text, so that a handler reads what was typed.
     // Does nothing when no cell is being edited.

@@ -54,11 +54,33 @@ void StringGridModel::setCell(int column, int row, const QString& text) {
         emit headerDataChanged(Qt::Horizontal, column - 1, column - 1);
     } else if (column == 0 && row > 0) {
         emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    } else if (column > 0 && row > 0 && inBatch()) {
+        if (m_changedTop > m_changedBottom) {
+            m_changedTop = m_changedBottom = row - 1;
+            m_changedLeft = m_changedRight = column - 1;
+        } else {
+            m_changedTop = std::min(m_changedTop, row - 1);
+            m_changedBottom = std::max(m_changedBottom, row - 1);
+            m_changedLeft = std::min(m_changedLeft, column - 1);
+            m_changedRight = std::max(m_changedRight, column - 1);
+        }
     } else if (column > 0 && row > 0) {
         // One index at a time, so that an editor open on this cell takes the new text.
         const QModelIndex changed = index(row - 1, column - 1);
         emit dataChanged(changed, changed);
     }
+}
+
+void StringGridModel::endBatch() {
+    if (--m_batchDepth > 0 || m_changedTop > m_changedBottom)
+        return;
+    // A shrink inside the batch may have dropped some of the rows and columns collected.
+    const int bottom = std::min(m_changedBottom, m_rows - 2), right = std::min(m_changedRight, m_columns - 2);
+    const int top = m_changedTop, left = m_changedLeft;
+    m_changedTop = 1;
+    m_changedBottom = 0;
+    if (top <= bottom && left <= right)
+        emit dataChanged(index(top, left), index(bottom, right));
 }
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {

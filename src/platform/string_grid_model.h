@@ -23,6 +23,12 @@ public:
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
 
+    // Batches nest; while one is open, changed body cells are collected and announced with one
+    // dataChanged for the rectangle they span when the outermost one ends.
+    void beginBatch() { ++m_batchDepth; }
+    void endBatch();
+    bool inBatch() const { return m_batchDepth > 0; }
+
     // The view's side: model column c is grid column c + 1, model row r is grid row r + 1.
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -35,6 +41,9 @@ private:
     int m_columns;
     int m_rows;
     std::map<std::pair<int, int>, QString> m_cells;
+    int m_batchDepth = 0;
+    // The changed body cells of the open batch, as model rows and columns; empty when top > bottom.
+    int m_changedTop = 1, m_changedBottom = 0, m_changedLeft = 0, m_changedRight = 0;
 };
 
 }  // namespace platform

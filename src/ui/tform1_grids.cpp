@@ -38,8 +38,9 @@ void TForm1::FormActivate() {
 
 void TForm1::fillWeightCellsWithDash() {
     sg->commitEdit();  // an edit still open would otherwise write its text over the fill
+    platform::StringGrid::WriteBatch batch(*sg);
     for (int32_t c = 1; c <= m_state.NodeCount; ++c)
-        for (int32_t r = 1; r <= m_state.NodeCount; ++r) sg->setCells(c, r, QStringLiteral("-"));
+        for (int32_t r = 1; r <= m_state.NodeCount; ++r) sg->setCells(c, r, QLatin1StringView("-"));
 }
 
 void TForm1::SpeedButton6Click() {
@@ -77,11 +78,19 @@ void TForm1::SpeedButton7Click() {
 
 void TForm1::SpeedButton4Click() {
     sr->commitEdit();
+    // Texts are compared where they are kept, so the cells a new tree leaves as they were cost
+    // no allocation, and the grid hears of the changed ones once.
+    platform::StringGrid::WriteBatch batch(*sr);
     const int32_t n = graph::walkedCount(m_state);
     for (int32_t i = 1; i <= n; ++i)
         for (int32_t j = 1; j <= n; ++j) {
             const int32_t entry = m_state.TreeMatrix[i][j];
-            sr->setCells(i, j, entry == 0 ? QStringLiteral("-") : decimal(entry));
+            if (entry == 0) {
+                sr->setCells(i, j, QLatin1StringView("-"));
+            } else {
+                const std::string text = graph::intToStr(entry);
+                sr->setCells(i, j, QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())));
+            }
         }
 }
 

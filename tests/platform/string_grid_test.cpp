@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -368,4 +369,39 @@ TEST(StringGridAccessibility, CellsAndHeadersAreExposedByTheirTexts) {
     }
     EXPECT_EQ(columnHeaders, (QStringList{"", "2", "", ""}));
     EXPECT_EQ(rowHeaders, (QStringList{"", "", "r3", ""}));
+}
+
+TEST(StringGridBatch, ChangedCellsAreAnnouncedOnceAsTheirRectangleWhenTheOutermostBatchEnds) {
+    StringGrid grid;
+    grid.setColCount(5);
+    grid.setRowCount(5);
+    grid.setCells(2, 2, QStringLiteral("7"));
+    QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
+    {
+        StringGrid::WriteBatch outer(grid);
+        {
+            StringGrid::WriteBatch inner(grid);
+            grid.setCells(3, 1, QStringLiteral("5"));
+            grid.setCells(2, 2, QLatin1StringView("7"));  // unchanged: not part of the rectangle
+            grid.setCells(1, 4, QLatin1StringView("-"));
+        }
+        EXPECT_EQ(grid.cells(3, 1), QStringLiteral("5"));  // readable at once
+        EXPECT_EQ(shownCell(grid, 1, 4), QStringLiteral("-"));
+        EXPECT_EQ(changes.count(), 0);
+    }
+    ASSERT_EQ(changes.count(), 1);
+    // Cells (3, 1) and (1, 4) span columns 1..3 and rows 1..4, model rows and columns from 0.
+    EXPECT_EQ(changes[0][0].value<QModelIndex>(), grid.model()->index(0, 0));
+    EXPECT_EQ(changes[0][1].value<QModelIndex>(), grid.model()->index(3, 2));
+}
+
+TEST(StringGridBatch, ABatchWithoutChangesAnnouncesNothing) {
+    StringGrid grid;
+    grid.setCells(1, 1, QStringLiteral("-"));
+    QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
+    {
+        StringGrid::WriteBatch batch(grid);
+        grid.setCells(1, 1, QLatin1StringView("-"));
+    }
+    EXPECT_EQ(changes.count(), 0);
 }
