@@ -106,6 +106,7 @@ void Canvas::moveTo(int x, int y) {
     m_penPos = QPoint(x, y);
 }
 
+// Our own loop: QPainter's aliased lines choose other pixels along the way and draw the end pixel.
 void Canvas::lineTo(int x, int y) {
     const int64_t x0 = m_penPos.x(), y0 = m_penPos.y();
     m_penPos = QPoint(x, y);
