@@ -5,7 +5,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "graph/errors.h"
 #include "graph/exchange_file.h"
 #include "graph/graph_state.h"
+#include "memory_grid.h"
 
 namespace {
 
@@ -27,22 +27,6 @@ constexpr int32_t Marker = 0x5A5A5A5A;  // what every matrix entry holds before 
     std::fprintf(stderr, "fuzz_load: %s\n", what);
     std::abort();
 }
-
-class MemoryGrid : public graph::CellAccess {
-public:
-    MemoryGrid() {
-        for (auto& column : m_cells) {
-            column.fill(Untouched);
-        }
-    }
-    std::string cellText(int column, int row) const override { return m_cells.at(column).at(row); }
-    void setCellText(int column, int row, const std::string& text) override {
-        m_cells.at(column).at(row) = text;
-    }
-
-private:
-    std::array<std::array<std::string, GridSize>, GridSize> m_cells;
-};
 
 // One scratch folder per process, so parallel fuzzing jobs never share a file.
 class ScratchFolder {
@@ -117,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (auto& row : state.TreeMatrix) {
         row.fill(Marker);
     }
-    MemoryGrid grid;
+    graph_test::MemoryGrid grid(Untouched);
 
     // Only 1..MaxNodes is ever walked; outside that the load must touch nothing.
     const int n = count < 0 ? 0 : (count > graph::MaxNodes ? graph::MaxNodes : count);
@@ -161,6 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (state.TreeMatrix[i][j] != Marker) {
                 fail("TreeMatrix changed");
             }
+        }
+    }
+    // A cell written beyond the tables would escape the walk above.
+    for (const auto& [cell, text] : grid.cells) {
+        if (cell.first < 1 || cell.first > n || cell.second < 1 || cell.second > n) {
+            fail("a cell outside the walked square was written");
         }
     }
     if (state.NodeCount != count) {

@@ -3,7 +3,7 @@
 #include "drawing/canvas.h"
 #include "drawing/colors.h"
 #include "drawing/coordinates.h"
-#include "graph/conversion.h"
+#include "drawing/decimal_text.h"
 
 namespace drawing {
 
@@ -20,10 +20,6 @@ constexpr int SquareSize = 15;
 constexpr int CentreOffset = 7;
 
 const QString FontFace = QStringLiteral("Courier");
-
-QString decimal(int32_t value) {
-    return QString::fromStdString(graph::intToStr(value));
-}
 
 // Half of the sum, an exact half going to the even neighbour; the floor comes from the
 // arithmetic shift, which rounds towards minus infinity also for negative sums.

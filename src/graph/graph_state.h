@@ -37,4 +37,14 @@ constexpr int32_t walkedCount(const GraphState& state) {
     return state.NodeCount < 0 ? 0 : (state.NodeCount > MaxNodes ? MaxNodes : state.NodeCount);
 }
 
+// Sets TreeMatrix[i][j] to 0 for i and j from 1 to walkedCount(state); the rest is kept.
+constexpr void clearTreeMatrix(GraphState& state) {
+    const int32_t n = walkedCount(state);
+    for (int32_t i = 1; i <= n; ++i) {
+        for (int32_t j = 1; j <= n; ++j) {
+            state.TreeMatrix[i][j] = 0;
+        }
+    }
+}
+
 }  // namespace graph

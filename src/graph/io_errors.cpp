@@ -63,11 +63,6 @@ std::string ioErrorMessage(int code) {
     }
 }
 
-int ioErrorCode(int errnoValue, bool openingExisting, const std::string& path) {
-    const int named = namedCode(errnoValue, openingExisting, path);
-    return named != 0 ? named : errnoValue;
-}
-
 EInOutError ioError(int errnoValue, bool openingExisting, const std::string& path) {
     const int named = namedCode(errnoValue, openingExisting, path);
     // Linux numbers such as EIO (5) or ENETDOWN (100) coincide with named codes; they are

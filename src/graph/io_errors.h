@@ -18,12 +18,9 @@ inline constexpr int IoDiskFull = 101;
 // The message text of one of the codes above ("I/O error <code>" for any other code).
 std::string ioErrorMessage(int code);
 
-// The code for a failed system call's errno. A missing file (ENOENT) is "File not found" only
-// when the file was opened as an existing one and its directory exists; otherwise the path
-// itself is wrong. Everything unnamed keeps the system's own number.
-int ioErrorCode(int errnoValue, bool openingExisting, const std::string& path);
-
-// The exception for a failed system call on path. An unnamed errno always reads
+// The exception for a failed system call on path. A missing file (ENOENT) is "File not found"
+// only when the file was opened as an existing one and its directory exists; otherwise the path
+// itself is wrong. An unnamed errno keeps the system's own number and always reads
 // "I/O error <errno>", even where its number equals one of the codes above.
 EInOutError ioError(int errnoValue, bool openingExisting, const std::string& path);
 

@@ -20,7 +20,7 @@ Candidate findLightest(const GraphState& state, int32_t n) {
         }
         for (int32_t b = 1; b <= n; ++b) {
             const int32_t e = state.WeightMatrix[a][b];
-            if (e != 0 && e < EdgeLimit && state.InTree[b] != 1 && e < best.weight) {
+            if (isEdge(e) && state.InTree[b] != 1 && e < best.weight) {
                 best = Candidate{a, b, e, true};
             }
         }
@@ -33,11 +33,9 @@ Candidate findLightest(const GraphState& state, int32_t n) {
 void growTree(GraphState& state) {
     const int32_t n = walkedCount(state);
     // Start from a cleared tree so the result never shows edges of an earlier compute.
+    clearTreeMatrix(state);
     for (int32_t v = 1; v <= n; ++v) {
         state.InTree[v] = 0;
-        for (int32_t w = 1; w <= n; ++w) {
-            state.TreeMatrix[v][w] = 0;
-        }
     }
     state.InTree[1] = 1;
     for (Candidate c = findLightest(state, n); c.found; c = findLightest(state, n)) {

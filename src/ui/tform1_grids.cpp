@@ -2,6 +2,7 @@
 // the grid set-up and the result-grid fill.
 #include <QLineEdit>
 
+#include "drawing/decimal_text.h"
 #include "graph/conversion.h"
 #include "platform/input_box.h"
 #include "platform/outer_size.h"
@@ -13,9 +14,7 @@ namespace ui {
 
 namespace {
 
-QString decimal(int32_t value) {
-    return QString::fromStdString(graph::intToStr(value));
-}
+using drawing::decimal;
 
 int32_t integerOf(const QString& text) {
     return graph::strToInt(text.toStdString());
@@ -72,8 +71,7 @@ void TForm1::SpeedButton7Click() {
         sg->setCells(k, 0, decimal(k));
         sr->setCells(k, 0, decimal(k));
     }
-    for (int32_t i = 1; i <= graph::walkedCount(m_state); ++i)
-        for (int32_t j = 1; j <= graph::walkedCount(m_state); ++j) m_state.TreeMatrix[i][j] = 0;
+    graph::clearTreeMatrix(m_state);
 }
 
 void TForm1::SpeedButton4Click() {

@@ -24,9 +24,7 @@ void TForm1::SpeedButton5Click() {
     m_state.PlaceIndex = 1;
     if (CheckBox1->isChecked())
         SpeedButton8->click();
-    clearPictures();
-    drawing::drawGraph(*m_sourceCanvas, m_state.WeightMatrix, m_state);
-    drawing::drawGraph(*m_treeCanvas, m_state.TreeMatrix, m_state);
+    drawing::drawPictures(*m_sourceCanvas, *m_treeCanvas, m_state);
     Image1->update();
     Image2->update();
 }

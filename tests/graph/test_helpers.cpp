@@ -11,15 +11,6 @@
 
 namespace graph_test {
 
-std::string MemoryGrid::cellText(int column, int row) const {
-    const auto found = cells.find({column, row});
-    return found == cells.end() ? std::string() : found->second;
-}
-
-void MemoryGrid::setCellText(int column, int row, const std::string& text) {
-    cells[{column, row}] = text;
-}
-
 ScratchDir::ScratchDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "graph-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {

@@ -4,23 +4,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "graph/exchange_file.h"
+#include "memory_grid.h"
 
 namespace graph_test {
-
-// Cell texts by (column, row); a cell never written reads as the empty text, as in a grid.
-class MemoryGrid : public graph::CellAccess {
-public:
-    std::string cellText(int column, int row) const override;
-    void setCellText(int column, int row, const std::string& text) override;
-
-    std::map<std::pair<int, int>, std::string> cells;
-};
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class ScratchDir {
