@@ -3,8 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "teaching_window/scene_painter.h"
-
 namespace teaching_window {
 
 GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) {
@@ -16,7 +14,18 @@ GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) {
 
 void GraphCanvas::setScene(const Scene& scene) {
     m_scene = scene;
+    m_geometry.reset();
     update();
+}
+
+const SceneGeometry& GraphCanvas::geometry() const {
+    if (!m_geometry)
+        m_geometry.emplace(m_scene, QRectF(rect()));
+    return *m_geometry;
+}
+
+void GraphCanvas::resizeEvent(QResizeEvent*) {
+    m_geometry.reset();
 }
 
 void GraphCanvas::setSelected(std::optional<EdgeKey> edge) {
@@ -43,8 +52,7 @@ Scene GraphCanvas::markedScene() const {
 }
 
 std::optional<EdgeKey> GraphCanvas::edgeAt(const QPointF& point) const {
-    const SceneGeometry geometry(m_scene, QRectF(rect()));
-    const auto index = geometry.edgeAt(point);
+    const auto index = geometry().edgeAt(point);
     if (!index)
         return std::nullopt;
     const SceneEdge& edge = m_scene.edges[*index];
@@ -53,7 +61,7 @@ std::optional<EdgeKey> GraphCanvas::edgeAt(const QPointF& point) const {
 
 void GraphCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintScene(painter, markedScene(), QRectF(rect()));
+    paintScene(painter, markedScene(), geometry());
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

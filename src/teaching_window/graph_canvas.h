@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "teaching_window/scene.h"
+#include "teaching_window/scene_painter.h"
 
 namespace teaching_window {
 
@@ -32,6 +33,8 @@ public:
     Scene markedScene() const;
     // The edge under a point of the widget.
     std::optional<EdgeKey> edgeAt(const QPointF& point) const;
+    // Where the scene lands in the widget; worked out once per scene and size.
+    const SceneGeometry& geometry() const;
 
     QSize sizeHint() const override { return {640, 460}; }
     QSize minimumSizeHint() const override { return {320, 240}; }
@@ -45,9 +48,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     Scene m_scene;
+    mutable std::optional<SceneGeometry> m_geometry;
     std::optional<EdgeKey> m_selected;
     std::optional<EdgeKey> m_hovered;
 };

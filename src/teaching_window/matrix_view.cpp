@@ -118,9 +118,28 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
 }
 
 void MatrixView::setMarks(const std::vector<EdgeKey>& tree, std::optional<EdgeKey> candidate) {
+    // Only the cells whose marks change are painted again.
+    std::vector<EdgeKey> changed;
+    for (const EdgeKey& key : tree)
+        if (std::find(m_tree.begin(), m_tree.end(), key) == m_tree.end())
+            changed.push_back(key);
+    for (const EdgeKey& key : m_tree)
+        if (std::find(tree.begin(), tree.end(), key) == tree.end())
+            changed.push_back(key);
+    if (candidate != m_candidate) {
+        if (candidate)
+            changed.push_back(*candidate);
+        if (m_candidate)
+            changed.push_back(*m_candidate);
+    }
     m_tree = tree;
     m_candidate = candidate;
-    viewport()->update();
+    for (const EdgeKey& key : changed) updateEdge(key);
+}
+
+void MatrixView::updateEdge(const EdgeKey& key) {
+    viewport()->update(visualRect(model()->index(key.a - 1, key.b - 1)));
+    viewport()->update(visualRect(model()->index(key.b - 1, key.a - 1)));
 }
 
 void MatrixView::setSelectedEdge(std::optional<EdgeKey> edge) {
@@ -135,8 +154,13 @@ void MatrixView::setSelectedEdge(std::optional<EdgeKey> edge) {
 }
 
 void MatrixView::setHoveredEdge(std::optional<EdgeKey> edge) {
+    if (edge == m_hovered)
+        return;
+    if (m_hovered)
+        updateEdge(*m_hovered);
     m_hovered = edge;
-    viewport()->update();
+    if (m_hovered)
+        updateEdge(*m_hovered);
 }
 
 bool MatrixView::isTreeCell(int a, int b) const {

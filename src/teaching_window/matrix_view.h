@@ -35,6 +35,7 @@ signals:
 
 private:
     void emitPicked();
+    void updateEdge(const EdgeKey& key);
     static std::optional<EdgeKey> keyOf(int row, int column);
 
     int m_n = 0;

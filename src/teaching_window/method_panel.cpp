@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "teaching_window/graph_canvas.h"
+#include "teaching_window/pseudo_code_view.h"
 
 namespace teaching_window {
 
@@ -33,7 +34,7 @@ MethodPanel::MethodPanel(Method method, QWidget* parent)
       m_canvas(new GraphCanvas(this)),
       m_explanation(new QLabel(this)),
       m_total(new QLabel(this)),
-      m_code(new QLabel(this)) {
+      m_code(new PseudoCodeView(pseudoCode(method), this)) {
     const QString name = methodName(method);
     const QString suffix = method == Method::Prim ? QStringLiteral("Prim") : QStringLiteral("Kruskal");
     m_canvas->setObjectName(QStringLiteral("picture") + suffix);
@@ -45,41 +46,47 @@ MethodPanel::MethodPanel(Method method, QWidget* parent)
     m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_explanation->setFocusPolicy(Qt::StrongFocus);
     m_explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_explanation->setMinimumHeight(m_explanation->fontMetrics().lineSpacing() * 4);
     m_explanation->setTextFormat(Qt::PlainText);
     QFont big = m_explanation->font();
     big.setPixelSize(std::max(big.pixelSize(), 15));
     m_explanation->setFont(big);
+    // Room for the longest sentence, and no height-for-width: a new sentence then costs no new
+    // layout of the whole window.
+    m_explanation->setFixedHeight(QFontMetrics(big).lineSpacing() * 5 + 4);
+    m_explanation->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
     m_total->setObjectName(QStringLiteral("total") + suffix);
     m_total->setAccessibleName(text("Сумма весов: ") + name);
     QFont bold = big;
     bold.setBold(true);
     m_total->setFont(bold);
+    m_total->setFixedSize(QFontMetrics(bold).horizontalAdvance(text("Сумма весов: -8888888")) + 8,
+                          QFontMetrics(bold).height() + 4);
     m_code->setObjectName(QStringLiteral("code") + suffix);
     m_code->setAccessibleName(text("Псевдокод: ") + name);
-    m_code->setTextFormat(Qt::RichText);
-    m_code->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->addWidget(m_canvas, 0, 0, 1, 2);
     m_grid->setRowStretch(0, 1);
     setStacked(false);
-    setCodeLine(-1);
+}
+
+int MethodPanel::highlightedLine() const {
+    return m_code->currentLine();
 }
 
 void MethodPanel::setStacked(bool stacked) {
     for (QWidget* w : {static_cast<QWidget*>(m_total), static_cast<QWidget*>(m_explanation),
                        static_cast<QWidget*>(m_code)})
         m_grid->removeWidget(w);
-    m_grid->addWidget(m_total, 1, 0, 1, stacked ? 2 : 1);
+    m_grid->addWidget(m_total, 1, 0, 1, stacked ? 2 : 1, Qt::AlignLeft);
     m_grid->addWidget(m_explanation, 2, 0, 1, stacked ? 2 : 1);
     if (stacked)
         m_grid->addWidget(m_code, 3, 0, 1, 2);
     else
         m_grid->addWidget(m_code, 1, 1, 2, 1);
-    m_grid->setColumnStretch(0, stacked ? 1 : 3);
-    m_grid->setColumnStretch(1, stacked ? 0 : 2);
+    m_grid->setColumnStretch(0, 1);
+    m_grid->setColumnStretch(1, 0);
 }
 
 void MethodPanel::show(const Frame& frame) {
@@ -87,7 +94,7 @@ void MethodPanel::show(const Frame& frame) {
     m_explanation->setText(frame.sentence);
     m_explanation->setAccessibleDescription(frame.sentence);
     m_total->setText(text("Сумма весов: ") + QString::number(frame.total));
-    setCodeLine(frame.line);
+    m_code->setCurrentLine(frame.line);
     announce(m_explanation);
 }
 
@@ -97,28 +104,7 @@ void MethodPanel::showNotice(const QString& notice) {
     m_canvas->setScene(scene);
     m_explanation->clear();
     m_total->clear();
-    setCodeLine(-1);
-}
-
-void MethodPanel::setCodeLine(int line) {
-    m_line = line;
-    // The line being executed is marked by an arrow as well as by its background.
-    QString html = QStringLiteral(
-        "<table cellspacing='0' cellpadding='2' style='font-family:\"Liberation Mono\"; "
-        "font-size:13px'>");
-    const QStringList lines = pseudoCode(m_method);
-    for (int i = 0; i < lines.size(); ++i) {
-        const bool current = i == line;
-        QString code = lines[i].toHtmlEscaped();
-        code.replace(QStringLiteral("    "), QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;"));
-        html += current ? QStringLiteral("<tr><td style='background-color:#FFE9A8'><b>▶ ") + code +
-                              QStringLiteral("</b></td></tr>")
-                        : QStringLiteral("<tr><td>&nbsp;&nbsp;") + code + QStringLiteral("</td></tr>");
-    }
-    html += QStringLiteral("</table>");
-    m_code->setText(html);
-    m_code->setAccessibleDescription(
-        line >= 0 && line < lines.size() ? text("Выполняется строка: ") + lines[line] : QString());
+    m_code->setCurrentLine(-1);
 }
 
 }  // namespace teaching_window

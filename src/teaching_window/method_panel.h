@@ -12,6 +12,7 @@ class QLabel;
 namespace teaching_window {
 
 class GraphCanvas;
+class PseudoCodeView;
 
 class MethodPanel : public QWidget {
     Q_OBJECT
@@ -22,8 +23,8 @@ public:
     GraphCanvas* canvas() const { return m_canvas; }
     QLabel* explanation() const { return m_explanation; }
     QLabel* total() const { return m_total; }
-    QLabel* code() const { return m_code; }
-    int highlightedLine() const { return m_line; }
+    PseudoCodeView* code() const { return m_code; }
+    int highlightedLine() const;
 
     // Shows a frame: its picture, sentence, total and line.
     void show(const Frame& frame);
@@ -33,15 +34,12 @@ public:
     void setStacked(bool stacked);
 
 private:
-    void setCodeLine(int line);
-
     Method m_method;
     GraphCanvas* m_canvas;
     QLabel* m_explanation;
     QLabel* m_total;
-    QLabel* m_code;
+    PseudoCodeView* m_code;
     QGridLayout* m_grid;
-    int m_line = -1;
 };
 
 }  // namespace teaching_window

@@ -1,6 +1,7 @@
 #include "teaching_window/scene_painter.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -19,6 +20,13 @@ constexpr double LegendGap = 20;
 constexpr double LabelPadX = 5;
 constexpr double LabelPadY = 2;
 
+// A colour laid over the white paper at the given opacity, as an opaque colour: Qt's raster
+// engine strokes translucent wide lines through a slow path.
+QColor over(const QColor& colour, double opacity) {
+    auto mix = [opacity](int c) { return static_cast<int>(std::lround(255 + (c - 255) * opacity)); };
+    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
+}
+
 QFont font(int pixels, bool bold = false, bool italic = false) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(pixels);
@@ -33,19 +41,42 @@ QFont labelFont(EdgeRole role) {
                 role == EdgeRole::TooHeavy);
 }
 
-struct LegendCell {
-    QRectF box;
-    int item;
-};
+// Text widths are asked for on every repaint; shaping the same few strings again each time
+// would cost more than drawing them.
+double textWidth(const QFont& font, const QString& text) {
+    static QHash<QString, double> widths;
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    auto found = widths.constFind(key);
+    if (found != widths.constEnd())
+        return *found;
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    if (widths.size() > 4096)
+        widths.clear();
+    widths.insert(key, width);
+    return width;
+}
+
+double lineHeight(const QFont& font) {
+    static QHash<QString, double> heights;
+    const QString key = font.key();
+    auto found = heights.constFind(key);
+    if (found != heights.constEnd())
+        return *found;
+    const double height = QFontMetricsF(font).height();
+    heights.insert(key, height);
+    return height;
+}
+
+using LegendCell = SceneGeometry::LegendCell;
 
 // The legend's items flowed into rows that fit the width, bottom-aligned in the area.
 std::vector<LegendCell> layoutLegend(const Scene& scene, const QRectF& area, double* top) {
     std::vector<LegendCell> cells;
-    const QFontMetricsF metrics(font(style::LegendFontPixels));
+    const QFont legendFont = font(style::LegendFontPixels);
     double x = area.left() + 12;
     int row = 0;
     for (int i = 0; i < static_cast<int>(scene.legend.size()); ++i) {
-        const double width = LegendSample + 6 + metrics.horizontalAdvance(scene.legend[i].text);
+        const double width = LegendSample + 6 + textWidth(legendFont, scene.legend[i].text);
         if (x + width > area.right() - 12 && x > area.left() + 12) {
             x = area.left() + 12;
             ++row;
@@ -61,8 +92,11 @@ std::vector<LegendCell> layoutLegend(const Scene& scene, const QRectF& area, dou
 
 QPen edgePen(const SceneEdge& edge) {
     const style::LineStyle line = style::lineStyle(edge.role, edge.component);
-    QPen pen(line.colour, line.width, line.pen,
-             line.pen == Qt::SolidLine || line.pen == Qt::DotLine ? Qt::RoundCap : Qt::FlatCap);
+    // Flat caps: the ends lie under the vertices anyway, and Qt's raster engine strokes round
+    // caps through its slow general path, ten times slower for a full-screen picture.
+    QPen pen(line.colour, line.width, line.pen, Qt::FlatCap);
+    if (line.pen == Qt::CustomDashLine)
+        pen.setDashPattern(style::RejectedDashes);
     return pen;
 }
 
@@ -135,7 +169,7 @@ void drawCore(QPainter& painter, const QPointF& a, const QPointF& b) {
 }
 
 void drawCross(QPainter& painter, const QPointF& at) {
-    painter.setPen(QPen(style::Paper, 7.0, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(style::Paper, 7.0, Qt::SolidLine, Qt::RoundCap));  // two short strokes
     const double d = 7;
     painter.drawLine(at + QPointF(-d, -d), at + QPointF(d, d));
     painter.drawLine(at + QPointF(-d, d), at + QPointF(d, -d));
@@ -146,19 +180,27 @@ void drawCross(QPainter& painter, const QPointF& at) {
 
 }  // namespace
 
-SceneGeometry::SceneGeometry(const Scene& scene, const QRectF& area) : m_scene(scene), m_area(area) {
-    layoutLegend(scene, area, &m_legendTop);
+SceneGeometry::SceneGeometry(const Scene& scene, const QRectF& area) : m_area(area) {
+    m_legend = layoutLegend(scene, area, &m_legendTop);
     const double top = area.top() + (scene.title.isEmpty() ? 0 : TitleBand);
     const double margin = style::VertexRadius + 10;
     m_graphArea = QRectF(QPointF(area.left() + margin, top + margin),
                          QPointF(area.right() - margin, m_legendTop - margin));
-    placeVertices();
-    placeLabels();
+    placeVertices(scene);
+    for (const SceneEdge& edge : scene.edges) {
+        auto indexOf = [this](int number) {
+            const auto at = std::find(m_numbers.begin(), m_numbers.end(), number);
+            return at == m_numbers.end() ? -1 : static_cast<int>(at - m_numbers.begin());
+        };
+        m_ends.emplace_back(indexOf(edge.a), indexOf(edge.b));
+    }
+    placeLabels(scene);
 }
 
-void SceneGeometry::placeVertices() {
-    const auto& vertices = m_scene.vertices;
+void SceneGeometry::placeVertices(const Scene& scene) {
+    const auto& vertices = scene.vertices;
     m_centres.assign(vertices.size(), m_graphArea.center());
+    for (const SceneVertex& v : vertices) m_numbers.push_back(v.number);
     if (vertices.empty())
         return;
     // QRectF::united skips empty rectangles, so the bounds are taken by hand.
@@ -173,45 +215,42 @@ void SceneGeometry::placeVertices() {
     const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
     const double sx = bounds.width() > 0 ? m_graphArea.width() / bounds.width() : 0;
     const double sy = bounds.height() > 0 ? m_graphArea.height() / bounds.height() : 0;
-    double scale = 0;
-    if (sx > 0 && sy > 0)
-        scale = std::min(sx, sy);
-    else
-        scale = std::max(sx, sy);
-    scale = std::max(scale, 0.0);
+    const double scale = std::max(0.0, sx > 0 && sy > 0 ? std::min(sx, sy) : std::max(sx, sy));
     const QPointF middle = bounds.center();
     for (size_t i = 0; i < vertices.size(); ++i)
         m_centres[i] = m_graphArea.center() + (vertices[i].position - middle) * scale;
 }
 
 std::optional<QPointF> SceneGeometry::centreOf(int number) const {
-    for (size_t i = 0; i < m_scene.vertices.size(); ++i)
-        if (m_scene.vertices[i].number == number)
-            return m_centres[i];
-    return std::nullopt;
+    const auto at = std::find(m_numbers.begin(), m_numbers.end(), number);
+    if (at == m_numbers.end())
+        return std::nullopt;
+    return m_centres[at - m_numbers.begin()];
 }
 
-void SceneGeometry::placeLabels() {
+void SceneGeometry::placeLabels(const Scene& scene) {
     // Each label goes to the first spot along its edge that covers no vertex and no label placed
     // before it; diagonals of a circle all cross at its centre, so the middle is often taken.
     static const double spots[] = {0.5, 0.38, 0.62, 0.28, 0.72, 0.2, 0.8};
     std::vector<QRectF> taken;
     const double r = style::VertexRadius + 3;
     for (const QPointF& c : m_centres) taken.emplace_back(c - QPointF(r, r), QSizeF(2 * r, 2 * r));
-    m_labels.assign(m_scene.edges.size(), QRectF());
-    for (size_t i = 0; i < m_scene.edges.size(); ++i) {
-        const SceneEdge& edge = m_scene.edges[i];
-        const auto a = centreOf(edge.a);
-        const auto b = centreOf(edge.b);
-        if (!a || !b)
+    m_labels.assign(scene.edges.size(), QRectF());
+    for (size_t i = 0; i < scene.edges.size(); ++i) {
+        const SceneEdge& edge = scene.edges[i];
+        const auto [ia, ib] = m_ends[i];
+        if (ia < 0 || ib < 0)
             continue;
-        const QFontMetricsF metrics(labelFont(edge.role));
-        const QSizeF size(metrics.horizontalAdvance(edge.label) + 2 * LabelPadX,
-                          metrics.height() + 2 * LabelPadY);
+        const QPointF a = m_centres[ia], b = m_centres[ib];
+        const QFont labelF = labelFont(edge.role);
+        const QSizeF size(textWidth(labelF, edge.label) + 2 * LabelPadX, lineHeight(labelF) + 2 * LabelPadY);
         QRectF chosen;
         for (double t : spots) {
-            const QPointF at = *a + (*b - *a) * t;
-            const QRectF box(at - QPointF(size.width() / 2, size.height() / 2), size);
+            const QPointF at = a + (b - a) * t;
+            // Whole pixels, so the halo's edges are crisp.
+            const QRectF box(
+                QPointF(std::round(at.x() - size.width() / 2), std::round(at.y() - size.height() / 2)),
+                QSizeF(std::ceil(size.width()), std::ceil(size.height())));
             const bool free = std::none_of(taken.begin(), taken.end(),
                                            [&](const QRectF& other) { return other.intersects(box); });
             if (free || chosen.isNull())
@@ -220,7 +259,7 @@ void SceneGeometry::placeLabels() {
                 break;
         }
         if (edge.role == EdgeRole::RejectedNow)
-            taken.emplace_back((*a + *b) / 2 - QPointF(9, 9), QSizeF(18, 18));
+            taken.emplace_back((a + b) / 2 - QPointF(9, 9), QSizeF(18, 18));
         m_labels[i] = chosen;
         taken.push_back(chosen);
     }
@@ -229,19 +268,18 @@ void SceneGeometry::placeLabels() {
 std::optional<int> SceneGeometry::edgeAt(const QPointF& point) const {
     std::optional<int> best;
     double bestDistance = 0;
-    for (size_t i = 0; i < m_scene.edges.size(); ++i) {
-        const SceneEdge& edge = m_scene.edges[i];
-        const auto a = centreOf(edge.a);
-        const auto b = centreOf(edge.b);
-        if (!a || !b)
+    for (size_t i = 0; i < m_ends.size(); ++i) {
+        const auto [ia, ib] = m_ends[i];
+        if (ia < 0 || ib < 0)
             continue;
+        const QPointF a = m_centres[ia], b = m_centres[ib];
         double distance = 0;
         if (!m_labels[i].contains(point)) {
-            const QPointF ab = *b - *a;
+            const QPointF ab = b - a;
             const double length2 = QPointF::dotProduct(ab, ab);
             const double t =
-                length2 > 0 ? std::clamp(QPointF::dotProduct(point - *a, ab) / length2, 0.0, 1.0) : 0.0;
-            const QPointF nearest = *a + ab * t;
+                length2 > 0 ? std::clamp(QPointF::dotProduct(point - a, ab) / length2, 0.0, 1.0) : 0.0;
+            const QPointF nearest = a + ab * t;
             distance = std::hypot(point.x() - nearest.x(), point.y() - nearest.y());
             if (distance > 7)
                 continue;
@@ -255,12 +293,16 @@ std::optional<int> SceneGeometry::edgeAt(const QPointF& point) const {
 }
 
 void paintScene(QPainter& painter, const Scene& scene, const QRectF& area) {
+    paintScene(painter, scene, SceneGeometry(scene, area));
+}
+
+void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geometry) {
+    const QRectF area = geometry.area();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(area, style::Paper);
     painter.setClipRect(area);
-    const SceneGeometry geometry(scene, area);
 
     if (!scene.title.isEmpty()) {
         painter.setFont(font(style::TitleFontPixels, true));
@@ -282,15 +324,13 @@ void paintScene(QPainter& painter, const Scene& scene, const QRectF& area) {
         if (!a || !b)
             continue;
         if (edge.selected) {
-            QColor glow = style::SelectionColour;
-            glow.setAlphaF(0.55);
-            painter.setPen(QPen(glow, 16.0, Qt::SolidLine, Qt::RoundCap));
+            const QColor glow = over(style::SelectionColour, 0.55);
+            painter.setPen(QPen(glow, 16.0, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(*a, *b);
         }
         if (edge.onCycle) {
-            QColor glow = style::CycleColour;
-            glow.setAlphaF(0.9);
-            painter.setPen(QPen(glow, 17.0, Qt::SolidLine, Qt::RoundCap));
+            const QColor glow = over(style::CycleColour, 0.9);
+            painter.setPen(QPen(glow, 17.0, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(*a, *b);
         }
     }
@@ -327,12 +367,11 @@ void paintScene(QPainter& painter, const Scene& scene, const QRectF& area) {
         if (box.isNull())
             continue;
         const style::LineStyle line = style::lineStyle(edge.role, edge.component);
-        QColor halo = style::Paper;
-        halo.setAlphaF(0.92);
+        const QColor halo = style::Paper;
         QColor border = edge.role == EdgeRole::Plain ? QColor(0xD0, 0xD0, 0xD0) : line.colour;
-        painter.setPen(QPen(border, edge.selected ? 2.5 : 1.2));
+        painter.setPen(QPen(border, edge.selected ? 2.0 : 1.0));
         painter.setBrush(halo);
-        painter.drawRoundedRect(box, 5, 5);
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
         painter.setFont(labelFont(edge.role));
         painter.setPen(edge.role == EdgeRole::TooHeavy || edge.role == EdgeRole::Rejected
                            ? QColor(0x70, 0x70, 0x70)
@@ -340,8 +379,8 @@ void paintScene(QPainter& painter, const Scene& scene, const QRectF& area) {
         painter.drawText(box, Qt::AlignCenter, edge.label);
     }
 
-    double legendTop = 0;
-    const std::vector<LegendCell> cells = layoutLegend(scene, area, &legendTop);
+    const double legendTop = geometry.legendTop();
+    const std::vector<LegendCell>& cells = geometry.legendCells();
     if (!cells.empty()) {
         painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1.0));
         painter.drawLine(QPointF(area.left() + 8, legendTop - 2), QPointF(area.right() - 8, legendTop - 2));
@@ -354,9 +393,8 @@ void paintScene(QPainter& painter, const Scene& scene, const QRectF& area) {
         if (item.kind == LegendItem::Kind::Vertex) {
             drawVertexShape(painter, QPointF(cell.box.left() + LegendSample / 2, y), 7, item.vertex, 0);
         } else if (item.cycle) {
-            QColor glow = style::CycleColour;
-            glow.setAlphaF(0.8);
-            painter.setPen(QPen(glow, 12.0, Qt::SolidLine, Qt::RoundCap));
+            const QColor glow = over(style::CycleColour, 0.9);
+            painter.setPen(QPen(glow, 12.0, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(left + QPointF(5, 0), right - QPointF(5, 0));
             SceneEdge sample;
             sample.role = EdgeRole::Tree;

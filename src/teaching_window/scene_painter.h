@@ -13,9 +13,15 @@ class QPainter;
 namespace teaching_window {
 
 // Where everything of a scene lands in a rectangle: vertex centres, weight labels, the legend.
+// It keeps no reference to the scene, so it can be kept for repaints of the same scene.
 class SceneGeometry {
 public:
     SceneGeometry(const Scene& scene, const QRectF& area);
+
+    struct LegendCell {
+        QRectF box;
+        int item;
+    };
 
     QRectF area() const { return m_area; }
     QRectF graphArea() const { return m_graphArea; }
@@ -24,24 +30,29 @@ public:
     std::optional<QPointF> centreOf(int number) const;
     QRectF labelRect(int edgeIndex) const { return m_labels[edgeIndex]; }
     double legendTop() const { return m_legendTop; }
+    const std::vector<LegendCell>& legendCells() const { return m_legend; }
 
     // The index of the edge whose line or label is under the point, the nearest one when several
     // are; nothing when no edge is within reach.
     std::optional<int> edgeAt(const QPointF& point) const;
 
 private:
-    void placeVertices();
-    void placeLabels();
+    void placeVertices(const Scene& scene);
+    void placeLabels(const Scene& scene);
 
-    const Scene& m_scene;
     QRectF m_area;
     QRectF m_graphArea;
     double m_legendTop = 0;
+    std::vector<LegendCell> m_legend;
+    std::vector<int> m_numbers;
     std::vector<QPointF> m_centres;
+    std::vector<std::pair<int, int>> m_ends;  // vertex indices of each edge's ends, -1 for none
     std::vector<QRectF> m_labels;
 };
 
 // Paints the whole scene, background included, into `area` of the painter's device.
 void paintScene(QPainter& painter, const Scene& scene, const QRectF& area);
+// The same with its geometry worked out before (for the same scene and area).
+void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geometry);
 
 }  // namespace teaching_window

@@ -72,7 +72,9 @@ Stepper::Stepper(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this)) {
     m_timeline->setTickInterval(1);
     m_stepLabel = new QLabel(this);
     m_stepLabel->setObjectName(QStringLiteral("stepText"));
-    m_stepLabel->setMinimumWidth(m_stepLabel->fontMetrics().horizontalAdvance(text("Шаг 45 из 45 · итог")));
+    // A fixed size: a new step's text then asks for no new layout of the window.
+    m_stepLabel->setFixedSize(m_stepLabel->fontMetrics().horizontalAdvance(text("Шаг 45 из 45")) + 8,
+                              m_stepLabel->fontMetrics().height() + 4);
     row->addSpacing(12);
     row->addWidget(m_timeline, 1);
     row->addWidget(m_stepLabel);

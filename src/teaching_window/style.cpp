@@ -24,8 +24,10 @@ QColor textOn(const QColor& fill) {
 
 LineStyle lineStyle(EdgeRole role, int component) {
     switch (role) {
+        // The edges that play no part now are one pixel wide: the most numerous lines of a
+        // picture, and one-pixel lines take Qt's fast antialiased path.
         case EdgeRole::Plain:
-            return {PlainLine, 2.0, Qt::SolidLine};
+            return {PlainLine, 1.0, Qt::SolidLine};
         case EdgeRole::Tree:
             return {component >= 0 ? componentColour(component) : TreeColour, 6.0, Qt::SolidLine};
         case EdgeRole::Candidate:
@@ -37,11 +39,11 @@ LineStyle lineStyle(EdgeRole role, int component) {
         case EdgeRole::RejectedNow:
             return {Accent, 3.5, Qt::DashDotLine};
         case EdgeRole::Rejected:
-            return {Faded, 2.5, Qt::DotLine};
+            return {Faded, 1.5, Qt::CustomDashLine};
         case EdgeRole::TooHeavy:
-            return {Faded, 1.5, Qt::DashDotDotLine};
+            return {Faded, 1.0, Qt::DashDotDotLine};
     }
-    return {PlainLine, 2.0, Qt::SolidLine};
+    return {PlainLine, 1.0, Qt::SolidLine};
 }
 
 }  // namespace teaching_window::style

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <Qt>
 
 #include "teaching_window/scene.h"
@@ -21,7 +22,7 @@ inline const QColor ReddishPurple{0xCC, 0x79, 0xA7};
 
 inline const QColor Ink{0x22, 0x22, 0x22};
 inline const QColor PlainLine{0x80, 0x80, 0x80};
-inline const QColor Faded{0xBB, 0xBB, 0xBB};
+inline const QColor Faded{0x8C, 0x8C, 0x8C};
 inline const QColor Paper{0xFF, 0xFF, 0xFF};
 
 // The tree's colour, the accent of the current step, the cut and the cycle.
@@ -45,6 +46,8 @@ struct LineStyle {
     bool core = false;  // a thin white dashed line along the middle, like a road's centre line
 };
 LineStyle lineStyle(EdgeRole role, int component = -1);
+// The dashes of Qt::CustomDashLine, in pen widths: short dashes, close together.
+inline const QList<qreal> RejectedDashes{2.0, 2.0};
 
 // Sizes in logical pixels.
 inline constexpr double VertexRadius = 17;

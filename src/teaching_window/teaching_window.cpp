@@ -84,6 +84,9 @@ void TeachingWindow::createControls() {
     m_whatIf = named(new QLabel(text("Выберите ребро на рисунке или в матрице."), m_whatIfBox), "whatIf",
                      "Что если: пояснение");
     m_whatIf->setWordWrap(true);
+    m_whatIf->setFixedHeight(m_whatIf->fontMetrics().lineSpacing() * 4 + 4);
+    m_whatIf->setSizePolicy(QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed));
+    m_whatIf->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_whatIf->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_whatIf->setFocusPolicy(Qt::StrongFocus);
     m_weight = named(

@@ -175,8 +175,10 @@ void TeachingWindow::showSummary() {
     const bool atEnd = m_stepper->position() == m_stepper->last();
     QStringList lines;
     for (const std::string& sentence : m_summary.sentences) lines << QString::fromStdString(sentence);
-    m_summaryText->setPlainText(atEnd ? lines.join(QLatin1Char('\n'))
-                                      : text("Итог появится в конце разбора (клавиша End)."));
+    const QString shown =
+        atEnd ? lines.join(QLatin1Char('\n')) : text("Итог появится в конце разбора (клавиша End).");
+    if (m_summaryText->toPlainText() != shown)
+        m_summaryText->setPlainText(shown);
     m_showAlternative->setVisible(m_alternative.has_value());
     m_showAlternative->setEnabled(atEnd && m_alternative.has_value());
 }

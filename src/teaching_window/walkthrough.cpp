@@ -295,6 +295,14 @@ Walkthrough Walkthrough::kruskal(const teaching::TeachingGraph& graph, const tea
     Frame end;
     end.scene = forestScene(accepted, rejected);
     end.tree = accepted;
+    // A forest that joins every vertex is the spanning tree: drawn in the tree's own colour.
+    if (static_cast<int>(accepted.size()) == graph.n - 1 && graph.n > 1) {
+        for (SceneVertex& v : end.scene.vertices) {
+            v.role = VertexRole::InTree;
+            v.component = -1;
+        }
+        for (const EdgeKey& key : accepted) setRole(end.scene, key, EdgeRole::Tree);
+    }
     end.sentence = text("Все рёбра просмотрены: в остове ") +
                    text(teaching::plural(static_cast<int64_t>(accepted.size()), "ребро", "ребра", "рёбер")) +
                    text(", его вес ") + QString::number(trace.total) + QLatin1Char('.');

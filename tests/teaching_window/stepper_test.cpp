@@ -95,7 +95,7 @@ const FrameRow kruskalTriangle[] = {
      "1–3"},
     {"end",
      {{1, 2, EdgeRole::Tree}, {1, 3, EdgeRole::Rejected}, {2, 3, EdgeRole::Tree}},
-     {Comp, Comp, Comp},
+     {In, In, In},  // a forest that spans every vertex is the tree, in the tree's colour
      3,
      6,
      "Краскал · итог · вес 3",

@@ -1,0 +1,72 @@
+#include "teaching_window/pseudo_code_view.h"
+
+#include <QPainter>
+
+namespace teaching_window {
+
+namespace {
+
+constexpr int Pad = 4;
+constexpr int Gutter = 20;  // room for the arrow
+const QColor Band{0xFF, 0xE9, 0xA8};
+
+}  // namespace
+
+PseudoCodeView::PseudoCodeView(const QStringList& lines, QWidget* parent) : QWidget(parent), m_lines(lines) {
+    QFont mono(QStringLiteral("Liberation Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(13);
+    setFont(mono);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+int PseudoCodeView::lineHeight() const {
+    return fontMetrics().height() + 4;
+}
+
+QSize PseudoCodeView::sizeHint() const {
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int width = 0;
+    for (const QString& line : m_lines) width = std::max(width, metrics.horizontalAdvance(line));
+    // Seven lines, the longer of the two methods, so that pictures side by side are as tall.
+    const int rows = std::max(7, static_cast<int>(m_lines.size()));
+    return {Gutter + width + 2 * Pad, rows * lineHeight() + 2 * Pad};
+}
+
+void PseudoCodeView::setCurrentLine(int line) {
+    if (line == m_line)
+        return;
+    m_line = line;
+    setAccessibleDescription(
+        line >= 0 && line < m_lines.size()
+            ? QString::fromUtf8("Выполняется строка %1: %2").arg(line + 1).arg(m_lines[line])
+            : QString());
+    update();
+}
+
+void PseudoCodeView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int h = lineHeight();
+    QFont bold = font();
+    bold.setBold(true);
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const QRect row(0, Pad + i * h, width(), h);
+        const bool current = i == m_line;
+        if (current) {
+            painter.fillRect(row, Band);
+            painter.setFont(bold);
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(QRect(Pad, row.top(), Gutter, h), Qt::AlignLeft | Qt::AlignVCenter,
+                             QStringLiteral("▶"));
+        } else {
+            painter.setFont(font());
+            painter.setPen(palette().color(QPalette::WindowText));
+        }
+        painter.drawText(row.adjusted(Pad + Gutter, 0, -Pad, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_lines[i]);
+    }
+}
+
+}  // namespace teaching_window
