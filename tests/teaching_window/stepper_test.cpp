@@ -182,6 +182,10 @@ TEST_F(StepperRun, KruskalOnTheTriangleWithHomeEndAndTheButtons) {
     expectFrame(kruskalTriangle[3], Method::Kruskal);
     QTest::mouseClick(window->stepper()->findChild<QPushButton*>("toStart"), Qt::LeftButton);
     EXPECT_EQ(position(), 0);
+    for (const char* name : {"back", "toStart"}) {
+        EXPECT_FALSE(window->stepper()->findChild<QPushButton*>(name)->isEnabled())
+            << "nothing before the start";
+    }
 }
 
 TEST_F(StepperRun, TheRejectedEdgeShowsTheCycleItWouldCloseAtItsStepOnly) {
