@@ -41,10 +41,12 @@ QString hint(const char* text) {
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent), m_content(new QWidget(this)) {
     Form1 = this;
     m_exchangeDirectory = QCoreApplication::applicationDirPath();
+    // The font and colours first: the controls are then made in them, instead of each taking
+    // them over afterwards (and the default font never being loaded for nothing).
+    applyWindowStyle();
     createControls();
     placeControls();
     setTabOrderAndNames();
-    applyWindowStyle();
     connectHandlers();
     createTeachingEntry();
     FormCreate();
@@ -159,7 +161,7 @@ void TForm1::setTabOrderAndNames() {
 
 void TForm1::applyWindowStyle() {
     setWindowTitle(QString::fromUtf8("Поиск минимального остова.Алгоритм Краскала."));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QFont::substitute(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(13);
     setFont(font);
     QPalette colours = palette();
