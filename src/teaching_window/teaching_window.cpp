@@ -49,6 +49,8 @@ TeachingWindow::TeachingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connectControls();
     showNothing(text("Здесь появится граф из главного окна, когда там нажмут «Просчитать результат»."));
     resize(1280, 820);
+    // The stepper's keys work at once: the picture holds the focus when the window opens.
+    m_primPanel->canvas()->setFocus(Qt::OtherFocusReason);
 }
 
 TeachingWindow::~TeachingWindow() = default;
@@ -227,6 +229,9 @@ void TeachingWindow::connectControls() {
     connect(m_reset, &QPushButton::clicked, this, &TeachingWindow::resetWeights);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TeachingWindow::helpRequested);
+    // A second window closes with Escape, as a student expects; F5 in the main window opens it again.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TeachingWindow::keyPressEvent(QKeyEvent* event) {

@@ -368,6 +368,17 @@ TEST_F(Panels, AScreenReaderReadsTheExplanationAndTheSummary) {
     EXPECT_FALSE(read.isEmpty());
 }
 
+TEST_F(Panels, ThePictureHoldsTheFocusAtOpeningAndEscapeClosesTheWindow) {
+    window->showComputed(triangle());
+    EXPECT_EQ(QApplication::focusWidget(), canvas()) << "so Home, End and the arrows step at once";
+    QTest::keyClick(canvas(), Qt::Key_End);
+    EXPECT_EQ(position(), window->stepper()->last());
+    window->setMethods(Methods::Kruskal);
+    EXPECT_EQ(QApplication::focusWidget(), canvas(Method::Kruskal));
+    QTest::keyClick(canvas(Method::Kruskal), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(Panels, F1AsksForTheHelp) {
     window->showComputed(triangle());
     QSignalSpy help(window.get(), &teaching_window::TeachingWindow::helpRequested);

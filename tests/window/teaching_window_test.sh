@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The teaching window in a real X window, as a person opens it: after a compute, the button
+# «Разбор по шагам» opens it; the arrow keys step through the run and Home goes back to the very
+# picture of the start; Escape closes it and F5 in the main window opens the same window again;
+# a right click on the tree picture offers «Разбор по шагам…», which opens it too. Screenshots go
+# to the given folder.
+# Usage: teaching_window_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (run under xvfb-run)
+set -euo pipefail
+program=${1:?executable}
+shots=${2:?screenshot folder}
+mkdir -p "$shots"
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$program" "$work/Project1"
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+
+"$work/Project1" &
+pid=$!
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The visible windows whose caption holds the text, one id a line.
+windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+wait_for_window() {
+  local found=""
+  for _ in $(seq 1 100); do
+    found=$(windows_named "$1" | head -n 1)
+    [[ -n "$found" ]] && break
+    sleep 0.1
+  done
+  echo "$found"
+}
+wait_until_gone() {
+  for _ in $(seq 1 50); do
+    [[ -z $(windows_named "$1") ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# A screenshot of a window into the file, taken once the window has stopped changing.
+settled_shot() {
+  local previous="" now
+  for _ in $(seq 1 30); do
+    import -window "$1" "$2"
+    now=$(convert "$2" rgb:- | md5sum | cut -d' ' -f1)
+    [[ "$now" == "$previous" ]] && return 0
+    previous=$now
+    sleep 0.1
+  done
+}
+# How many pixels two screenshots differ in. A step changes thousands; the slider's tick marks
+# may differ in a few pixels between two paints of the same step.
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+main=$(wait_for_window 'Поиск минимального остова')
+[[ -n "$main" ]] || fail "the main window did not appear"
+sleep 0.3
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+
+# Three weights above the diagonal: 1–2 (3), 1–3 (5), 2–3 (4); then the compute button.
+cell() { echo $((7 + 23 * $1 + 11)) $((46 + 20 * $2 + 10)); }
+type_cell() {
+  read -r x y < <(cell "$1" "$2")
+  xdotool mousemove --window "$main" "$x" "$y" click 1
+  sleep 0.1
+  xdotool type --delay 30 "$3"
+  xdotool key Return
+  sleep 0.1
+}
+type_cell 2 1 3
+type_cell 3 1 5
+type_cell 3 2 4
+xdotool mousemove --window "$main" 494 617 click 1
+for _ in $(seq 1 50); do
+  [[ -s "$work/in.krs" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/in.krs" ]] || fail "the compute did not run"
+sleep 0.3
+
+# «Разбор по шагам» at 640, 594, 202 x 47.
+xdotool mousemove --window "$main" 741 617 click 1
+teaching=$(wait_for_window 'Разбор по шагам')
+[[ -n "$teaching" ]] || fail "the button did not open the teaching window"
+[[ $(xdotool getwindowname "$teaching") == "Разбор по шагам — минимальный остов" ]] ||
+  fail "teaching window caption is '$(xdotool getwindowname "$teaching")'"
+xdotool windowfocus --sync "$teaching" 2>/dev/null || true
+sleep 0.3
+settled_shot "$teaching" "$shots/teaching-start.png"
+
+# Prim on the triangle: two steps and the end. Each arrow press changes the picture.
+previous="$shots/teaching-start.png"
+for step in 1 2 3; do
+  xdotool key Right
+  settled_shot "$teaching" "$shots/teaching-step-$step.png"
+  changed=$(differing "$previous" "$shots/teaching-step-$step.png")
+  (( changed > 1000 )) || fail "step $step changed only $changed pixels"
+  previous="$shots/teaching-step-$step.png"
+done
+xdotool key Left
+settled_shot "$teaching" "$shots/teaching-back.png"
+(( $(differing "$shots/teaching-step-2.png" "$shots/teaching-back.png") < 100 )) ||
+  fail "Left did not go back to the second step"
+xdotool key Home
+settled_shot "$teaching" "$shots/teaching-home.png"
+(( $(differing "$shots/teaching-start.png" "$shots/teaching-home.png") < 100 )) ||
+  fail "Home did not bring back the picture of the start"
+
+# Escape closes it; F5 in the main window opens the same one again.
+xdotool key Escape
+wait_until_gone 'Разбор по шагам' || fail "Escape did not close the teaching window"
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool mousemove --window "$main" 40 15 click 1  # on the label «Узлов», which does nothing
+sleep 0.2
+xdotool key F5
+teaching=$(wait_for_window 'Разбор по шагам')
+[[ -n "$teaching" ]] || fail "F5 did not open the teaching window again"
+[[ $(windows_named 'Разбор по шагам' | wc -l) -eq 1 ]] || fail "more than one teaching window"
+# The same window: it comes back at the step it was left at, the start.
+settled_shot "$teaching" "$shots/teaching-again.png"
+(( $(differing "$shots/teaching-start.png" "$shots/teaching-again.png") < 100 )) ||
+  fail "F5 did not bring back the window as it was left"
+
+# A right click on the tree picture (274, 297) offers the window as its first item.
+xdotool windowfocus --sync "$teaching" 2>/dev/null || true
+xdotool key Escape
+wait_until_gone 'Разбор по шагам' || fail "Escape did not close the teaching window the second time"
+xdotool mousemove --window "$main" 420 440 click 3
+sleep 0.5
+import -window root "$shots/teaching-context-menu.png"
+xdotool key Down Return
+teaching=$(wait_for_window 'Разбор по шагам')
+[[ -n "$teaching" ]] || fail "the picture's context menu did not open the window"
+import -window "$teaching" "$shots/teaching-window.png"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "teaching window test passed"
