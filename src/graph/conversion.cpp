@@ -12,7 +12,7 @@ namespace graph {
 namespace {
 
 [[noreturn]] void refuse(const std::string& text) {
-    throw EConvertError("'" + text + "' is not a valid integer value");
+    throw EConvertError("'" + text + "' is not a valid integer value", 1, text.size());
 }
 
 // Returns the length of a hex prefix at pos ("$", "x", "X", "0x", "0X"), or 0 when there is none.

@@ -5,7 +5,9 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -17,8 +19,21 @@ QString applicationTitle(const QString& executablePath);
 // The report's text: the message, with "." appended when its last character sorts after ".".
 QString reportText(const QString& message);
 
-// Shows the modal error box: stop icon, one "OK" button, the application's title.
+// A quoted text longer than this many characters (code points) is shown shortened.
+inline constexpr qsizetype LongestShownQuote = 1000;
+
+// The quote as the report shows it: unchanged up to LongestShownQuote characters, else its
+// first 500 and last 499 characters with "…" between them.
+QString shownQuote(const QString& quote);
+
+// The error box, not yet shown: stop icon, one "OK" button, the application's title. Its text
+// (QMessageBox::text) is the report text of `message`; what it shows is the report text of
+// `shown`, laid out once however long it is.
+std::unique_ptr<QMessageBox> makeErrorReport(QWidget* parent, const QString& message, const QString& shown);
+
+// Shows the modal error box, made as above.
 void showErrorReport(QWidget* parent, const QString& message);
+void showErrorReport(QWidget* parent, const QString& message, const QString& shown);
 
 // Runs a handler started by a user event; an exception it throws ends it and is reported once.
 void guard(QWidget* parent, const std::function<void()>& handler);
