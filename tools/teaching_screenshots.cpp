@@ -3,6 +3,7 @@
 // teaching window at chosen steps. Run by hand after the teaching window's look changes:
 //   teaching_screenshots HELP_FOLDER DOCS_FOLDER      (resources/help and docs)
 // It writes image006.jpg ... image008.jpg into HELP_FOLDER and teaching-window.png into DOCS_FOLDER.
+// The window is 1280 x 800, the help's pictures are parts of it at full size.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +17,8 @@
 
 #include "platform/fonts.h"
 #include "platform/string_grid.h"
+#include "teaching_window/matrix_view.h"
+#include "teaching_window/method_panel.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
 #include "ui/tform1.h"
@@ -39,14 +42,21 @@ struct Road {
 const Road Roads[] = {{1, 2, 7},  {1, 3, 9}, {1, 6, 14}, {2, 3, 9}, {2, 4, 15},
                       {3, 4, 11}, {3, 6, 2}, {4, 5, 6},  {5, 6, 9}};
 
-bool save(QWidget* window, const QString& path, const char* format) {
-    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+bool save(const QImage& shot, const QString& path, const char* format) {
+    const QImage image = shot.convertToFormat(QImage::Format_RGB32);
     if (!image.save(path, format, 92)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s: %d x %d\n", qPrintable(path), image.width(), image.height());
     return true;
+}
+
+// The part of the window that the widgets cover, with a small margin.
+QImage grabOf(QWidget* window, std::initializer_list<QWidget*> parts) {
+    QRect area;
+    for (QWidget* part : parts) area = area.united(QRect(part->mapTo(window, QPoint(0, 0)), part->size()));
+    return window->grab(area.adjusted(-4, -4, 4, 4).intersected(window->rect())).toImage();
 }
 
 }  // namespace
@@ -79,22 +89,36 @@ int main(int argc, char** argv) {
     settle(200);
     bool ok = true;
 
+    using teaching_window::Method;
+    // The README: the whole window, Prim at its third step, one edge picked for what-if.
     window->setMethods(teaching_window::Methods::Prim);
     window->stepper()->setPosition(3);
     window->selectEdge(teaching_window::EdgeKey{2, 3});
     settle(100);
-    ok = save(window, docs.filePath(QStringLiteral("teaching-window.png")), "PNG") && ok;
-    ok = save(window, help.filePath(QStringLiteral("image006.jpg")), "JPG") && ok;
+    ok = save(window->grab().toImage(), docs.filePath(QStringLiteral("teaching-window.png")), "PNG") && ok;
 
+    // The help: Prim's picture with its explanation and pseudo-code.
     window->selectEdge(std::nullopt);
+    settle(50);
+    ok = save(grabOf(window, {window->panel(Method::Prim)}), help.filePath(QStringLiteral("image006.jpg")),
+              "JPG") &&
+         ok;
+
+    // Both side by side, where Kruskal turns down 2–3, which would close the cycle 2–1–3.
     window->setMethods(teaching_window::Methods::Both);
     window->stepper()->setPosition(5);
     settle(100);
-    ok = save(window, help.filePath(QStringLiteral("image007.jpg")), "JPG") && ok;
+    ok = save(grabOf(window, {window->panel(Method::Prim), window->panel(Method::Kruskal)}),
+              help.filePath(QStringLiteral("image007.jpg")), "JPG") &&
+         ok;
 
+    // The end of Kruskal's run: the summary, the matrix, and what-if for the tied edge 2–3.
     window->setMethods(teaching_window::Methods::Kruskal);
     window->stepper()->toEnd();
+    window->selectEdge(teaching_window::EdgeKey{2, 3});
     settle(100);
-    ok = save(window, help.filePath(QStringLiteral("image008.jpg")), "JPG") && ok;
+    ok = save(grabOf(window, {window->matrix(), window->findChild<QWidget*>(QStringLiteral("summary"))}),
+              help.filePath(QStringLiteral("image008.jpg")), "JPG") &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -53,6 +53,8 @@ TEST_F(HelpPage, OutlineComesFirstThenTheSectionsOnTheMethodThenTheClosingLine) 
         "меньше\n100",
         "Несвязный граф",
         "Почему Прим и Краскал дают один вес",
+        "Разбор по шагам",
+        "клавиша F5",
         "Приятной работы с программой!",
     };
     qsizetype from = 0;
@@ -113,6 +115,29 @@ TEST_F(HelpPage, SearchPaneSpeaksRussian) {
     EXPECT_FALSE(buttons.contains(QStringLiteral("Search")));
     EXPECT_TRUE(labels.contains(QString::fromUtf8("0 - 0 из 0 совпадений")))
         << labels.join(" | ").toStdString();
+}
+
+TEST_F(HelpPage, TheSectionOnTheTeachingWindowShowsItsThreePictures) {
+    help::HelpWindow* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    // Parts of the teaching window at full size: wide enough to show its controls, and each a
+    // real picture of the window (not a blank stand-in).
+    const struct {
+        const char* file;
+        int minimumWidth;
+    } pictures[] = {{"image006.jpg", 600}, {"image007.jpg", 600}, {"image008.jpg", 250}};
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.file);
+        const QUrl url = help::HelpLauncher::pageUrl().resolved(QUrl(QString::fromLatin1(picture.file)));
+        const QImage image = QImage::fromData(window->engine()->fileData(url));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GE(image.width(), picture.minimumWidth);
+        int dark = 0;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3) dark += qGray(image.pixel(x, y)) < 128;
+        EXPECT_GT(dark, 100) << "text and lines of the window";
+    }
+    EXPECT_TRUE(window->pageView()->toHtml().contains(QStringLiteral("image007.jpg")));
 }
 
 }  // namespace
