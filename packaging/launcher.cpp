@@ -5,13 +5,16 @@
 // arguments and environment it was given. When that folder cannot hold or run the copy (a full
 // or noexec home, a file or a link where the folder should be, a folder others may write), it
 // runs the installed executable instead and says why on standard error.
-// The installed executable is the file "Project1" beside the launcher's own executable.
+// The installed executable is the file "Project1" beside the launcher's own executable; the
+// libraries the program loads on demand (the *.so files there) are copied beside the copy too.
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -67,14 +70,33 @@ std::string failed(std::string what, int code) {
     return what;
 }
 
-std::string installedProgram() {
+// The folder of the launcher's own executable, with a "/" at its end; empty if unknown.
+std::string installedFolder() {
     std::vector<char> buffer(4096);
     const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
     if (length <= 0 || static_cast<size_t>(length) >= buffer.size() - 1) {
         return {};
     }
     std::string self(buffer.data(), static_cast<size_t>(length));
-    return self.substr(0, self.rfind('/') + 1) + ProgramName;
+    return self.substr(0, self.rfind('/') + 1);
+}
+
+// The names of the files the copy needs beside it: the program's libraries, then the program,
+// last, so that a copy never starts before the libraries it loads are in place.
+std::vector<std::string> filesToCopy(const std::string& installed) {
+    std::vector<std::string> names;
+    if (DIR* folder = ::opendir(installed.c_str())) {
+        while (const dirent* entry = ::readdir(folder)) {
+            const std::string name = entry->d_name;
+            if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) {
+                names.push_back(name);
+            }
+        }
+        ::closedir(folder);
+    }
+    std::sort(names.begin(), names.end());
+    names.emplace_back(ProgramName);
+    return names;
 }
 
 // $XDG_DATA_HOME when it is an absolute path (a relative one is ignored, as the XDG base
@@ -171,13 +193,19 @@ bool writeFully(int fd, const char* buffer, size_t size) {
     return true;
 }
 
-// The copy is up to date when it is a regular file of the user's (not a link), runnable by the
-// user, and holds exactly the installed executable's bytes.
-bool copyIsCurrent(int folder, int installed, const struct stat& installedStatus) {
-    const Fd copy(::openat(folder, ProgramName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+// The mode of a copy: the installed file's read and run bits for everyone, and the user's own
+// right to read and write it.
+mode_t copyMode(const struct stat& installedStatus) {
+    return (installedStatus.st_mode & 0555) | 0600;
+}
+
+// The copy is up to date when it is a regular file of the user's (not a link) with its mode,
+// and holds exactly the installed file's bytes.
+bool copyIsCurrent(int folder, const std::string& name, int installed, const struct stat& installedStatus) {
+    const Fd copy(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!copy.valid() || ::fstat(copy.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_uid != ::geteuid() || (status.st_mode & S_IXUSR) == 0 ||
+        status.st_uid != ::geteuid() || (status.st_mode & 07777) != copyMode(installedStatus) ||
         status.st_size != installedStatus.st_size || ::lseek(installed, 0, SEEK_SET) != 0) {
         return false;
     }
@@ -195,16 +223,18 @@ bool copyIsCurrent(int folder, int installed, const struct stat& installedStatus
     }
 }
 
-// Writes the installed executable into a fresh file of the folder and renames it over the copy
-// in one step, so a starting program never meets a half-written copy, and a link planted at the
-// copy's name is replaced, never followed. On failure nothing new is left in the folder.
-Refusal replaceCopy(int folder, int installed) {
+// Writes the installed file into a fresh file of the folder and renames it over the copy in one
+// step, so a starting program never meets a half-written copy, and a link planted at the copy's
+// name is replaced, never followed. On failure nothing new is left in the folder.
+Refusal replaceCopy(int folder, const std::string& copyName, int installed,
+                    const struct stat& installedStatus) {
     std::string temporary;
     Fd out;
     for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
-        char name[64];
-        std::snprintf(name, sizeof name, ".%s.%ld.%d", ProgramName, static_cast<long>(::getpid()), attempt);
-        temporary = name;
+        char suffix[64];
+        std::snprintf(suffix, sizeof suffix, ".%ld.%d", static_cast<long>(::getpid()), attempt);
+        temporary = "." + copyName;
+        temporary += suffix;
         out = Fd(
             ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700));
         if (!out.valid() && errno != EEXIST) {
@@ -230,14 +260,14 @@ Refusal replaceCopy(int folder, int installed) {
             failure = errno;
         }
     }
-    if (failure == 0 && (::fchmod(out.get(), 0755) != 0 || ::fsync(out.get()) != 0)) {
+    if (failure == 0 && (::fchmod(out.get(), copyMode(installedStatus)) != 0 || ::fsync(out.get()) != 0)) {
         failure = errno;
     }
     if (failure == 0 && ::close(out.release()) != 0) {
         failure = errno;
     }
     ::sigaction(SIGXFSZ, &before, nullptr);
-    if (failure == 0 && ::renameat(folder, temporary.c_str(), folder, ProgramName) != 0) {
+    if (failure == 0 && ::renameat(folder, temporary.c_str(), folder, copyName.c_str()) != 0) {
         failure = errno;
     }
     if (failure != 0) {
@@ -245,6 +275,19 @@ Refusal replaceCopy(int folder, int installed) {
         return failed("cannot write the copy", failure);
     }
     return std::nullopt;
+}
+
+// Makes the copy of one installed file current.
+Refusal keepCurrent(int folder, const std::string& installed, const std::string& name) {
+    const Fd source(::open((installed + name).c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (!source.valid() || ::fstat(source.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return failed("cannot read the installed " + name, source.valid() ? EINVAL : errno);
+    }
+    if (copyIsCurrent(folder, name, source.get(), status)) {
+        return std::nullopt;
+    }
+    return replaceCopy(folder, name, source.get(), status);
 }
 
 // Runs the file with the launcher's own arguments after the first; returns only on failure.
@@ -260,10 +303,11 @@ void run(int folder, const char* name, int flags, const std::string& shownPath, 
 }  // namespace
 
 int main(int, char** argv) {
-    const std::string installed = installedProgram();
-    const Fd source(installed.empty() ? -1 : ::open(installed.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat sourceStatus {};
-    if (!source.valid() || ::fstat(source.get(), &sourceStatus) != 0 || !S_ISREG(sourceStatus.st_mode)) {
+    const std::string installedDir = installedFolder();
+    const std::string installed = installedDir + ProgramName;
+    struct stat programStatus {};
+    if (installedDir.empty() || ::stat(installed.c_str(), &programStatus) != 0 ||
+        !S_ISREG(programStatus.st_mode)) {
         std::fprintf(stderr, "Project1: cannot find the installed program %s\n", installed.c_str());
         return 127;
     }
@@ -273,8 +317,10 @@ int main(int, char** argv) {
     Fd folder;
     Refusal refusal = home.empty() ? Refusal("neither XDG_DATA_HOME nor HOME names a folder")
                                    : openProgramFolder(home, folder);
-    if (!refusal && !copyIsCurrent(folder.get(), source.get(), sourceStatus)) {
-        refusal = replaceCopy(folder.get(), source.get());
+    for (const std::string& name : refusal ? std::vector<std::string>{} : filesToCopy(installedDir)) {
+        if ((refusal = keepCurrent(folder.get(), installedDir, name))) {
+            break;
+        }
     }
     if (!refusal) {
         run(folder.get(), ProgramName, AT_SYMLINK_NOFOLLOW, folderPath + "/" + ProgramName, argv);

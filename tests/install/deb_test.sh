@@ -24,8 +24,10 @@ debs=("$work"/out/*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single .deb: ${debs[*]}"
 deb=${debs[0]}
 
-# The file list, links with their targets.
-dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | sort >"$work/files"
+# The file list, links with their targets; the libraries the program loads on demand, beside
+# it, are not named here (their dependencies are checked below with the executables').
+dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' |
+    grep -vx '\./usr/lib/project1/[^/]*\.so' | sort >"$work/files"
 sort >"$work/expected" <<'EOF'
 ./usr/
 ./usr/bin/
@@ -88,7 +90,9 @@ owner_of() {
     done
     return 1
 }
-for executable in "$work/tree/usr/lib/project1/Project1" "$work/tree/usr/lib/project1/project1-launcher"; do
+mapfile -t elf_files < <(find "$work/tree" -type f -exec sh -c 'head -c 4 "$1" | grep -q ELF' sh {} \; -print)
+[[ ${#elf_files[@]} -ge 2 ]] || fail "the package holds ${#elf_files[@]} ELF files"
+for executable in "${elf_files[@]}"; do
     ldd "$executable" >"$work/ldd"
     while read -r library; do
         path=$(awk -v name="$library" '$1 == name && $2 == "=>" { print $3; exit }' "$work/ldd")
