@@ -176,6 +176,14 @@ bool MatrixView::isHoveredCell(int a, int b) const {
     return a != b && m_hovered == EdgeKey{std::min(a, b), std::max(a, b)};
 }
 
+void MatrixView::leaveEvent(QEvent* event) {
+    QTableWidget::leaveEvent(event);
+    if (m_hovered) {
+        setHoveredEdge(std::nullopt);
+        emit edgeHovered(std::nullopt);
+    }
+}
+
 void MatrixView::emitPicked() {
     emit edgePicked(keyOf(currentRow(), currentColumn()));
 }

@@ -29,6 +29,9 @@ public:
     bool isCandidateCell(int a, int b) const;
     bool isHoveredCell(int a, int b) const;
 
+protected:
+    void leaveEvent(QEvent* event) override;
+
 signals:
     void edgePicked(std::optional<teaching_window::EdgeKey> edge);
     void edgeHovered(std::optional<teaching_window::EdgeKey> edge);

@@ -129,6 +129,13 @@ TEST_F(Panels, PickingAnEdgeInThePictureMarksItsCellAndTheOtherWayRound) {
                 marked = edge.selected;
         EXPECT_TRUE(marked);
     }
+    // Hovering a cell marks its edge in the pictures; leaving the matrix unmarks it.
+    hover(matrix()->viewport(), matrix()->visualRect(matrix()->model()->index(1, 2)).center());
+    EXPECT_EQ(canvas()->hovered(), (EdgeKey{2, 3}));
+    EXPECT_EQ(canvas(Method::Kruskal)->hovered(), (EdgeKey{2, 3}));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(matrix(), &leave);
+    EXPECT_FALSE(canvas()->hovered().has_value());
     // A click beside every edge picks none.
     QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(5, canvas()->height() / 2));
     EXPECT_FALSE(window->selectedEdge().has_value());
