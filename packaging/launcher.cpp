@@ -5,16 +5,15 @@
 // arguments and environment it was given. When that folder cannot hold or run the copy (a full
 // or noexec home, a file or a link where the folder should be, a folder others may write), it
 // runs the installed executable instead and says why on standard error.
-// The installed executable is the file "Project1" beside the launcher's own executable; the
-// libraries the program loads on demand (the *.so files there) are copied beside the copy too.
-#include <dirent.h>
+// The installed executable is the file "Project1" beside the launcher's own executable. The copy
+// is started with the installed executable's path as its argv[0], so that it can find what stays
+// in the installed folder (the help's library).
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -79,24 +78,6 @@ std::string installedFolder() {
     }
     std::string self(buffer.data(), static_cast<size_t>(length));
     return self.substr(0, self.rfind('/') + 1);
-}
-
-// The names of the files the copy needs beside it: the program's libraries, then the program,
-// last, so that a copy never starts before the libraries it loads are in place.
-std::vector<std::string> filesToCopy(const std::string& installed) {
-    std::vector<std::string> names;
-    if (DIR* folder = ::opendir(installed.c_str())) {
-        while (const dirent* entry = ::readdir(folder)) {
-            const std::string name = entry->d_name;
-            if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) {
-                names.push_back(name);
-            }
-        }
-        ::closedir(folder);
-    }
-    std::sort(names.begin(), names.end());
-    names.emplace_back(ProgramName);
-    return names;
 }
 
 // $XDG_DATA_HOME when it is an absolute path (a relative one is ignored, as the XDG base
@@ -290,9 +271,10 @@ Refusal keepCurrent(int folder, const std::string& installed, const std::string&
     return replaceCopy(folder, name, source.get(), status);
 }
 
-// Runs the file with the launcher's own arguments after the first; returns only on failure.
-void run(int folder, const char* name, int flags, const std::string& shownPath, char** argv) {
-    std::vector<char*> arguments{const_cast<char*>(shownPath.c_str())};
+// Runs the file with the launcher's own arguments after the first, and argv0 before them;
+// returns only on failure.
+void run(int folder, const char* name, int flags, const std::string& argv0, char** argv) {
+    std::vector<char*> arguments{const_cast<char*>(argv0.c_str())};
     for (char** argument = argv + 1; *argument != nullptr; ++argument) {
         arguments.push_back(*argument);
     }
@@ -317,13 +299,11 @@ int main(int, char** argv) {
     Fd folder;
     Refusal refusal = home.empty() ? Refusal("neither XDG_DATA_HOME nor HOME names a folder")
                                    : openProgramFolder(home, folder);
-    for (const std::string& name : refusal ? std::vector<std::string>{} : filesToCopy(installedDir)) {
-        if ((refusal = keepCurrent(folder.get(), installedDir, name))) {
-            break;
-        }
+    if (!refusal) {
+        refusal = keepCurrent(folder.get(), installedDir, ProgramName);
     }
     if (!refusal) {
-        run(folder.get(), ProgramName, AT_SYMLINK_NOFOLLOW, folderPath + "/" + ProgramName, argv);
+        run(folder.get(), ProgramName, AT_SYMLINK_NOFOLLOW, installed, argv);
         refusal = failed("cannot run the copy there", errno);
     }
 

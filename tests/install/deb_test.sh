@@ -24,10 +24,8 @@ debs=("$work"/out/*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single .deb: ${debs[*]}"
 deb=${debs[0]}
 
-# The file list, links with their targets; the libraries the program loads on demand, beside
-# it, are not named here (their dependencies are checked below with the executables').
-dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' |
-    grep -vx '\./usr/lib/project1/[^/]*\.so' | sort >"$work/files"
+# The file list, links with their targets.
+dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | sort >"$work/files"
 sort >"$work/expected" <<'EOF'
 ./usr/
 ./usr/bin/

@@ -72,7 +72,7 @@ for ((i = 0; i < ${#rows[@]}; i += 4)); do
     [[ -f $work/out ]] && mapfile -d '' items <"$work/out"
     [[ ${items[0]-} == "$home/.local/share/project1/Project1" ]] ||
         fail "the entry did not start the launcher of $prefix (the program ran from [${items[0]-}])"
-    [[ ${#items[@]} -eq 2 ]] || fail "the entry passed arguments: ${items[*]:2}"
+    [[ ${#items[@]} -eq 3 ]] || fail "the entry passed arguments: ${items[*]:3}"
 done
 
 if [[ $failures -gt 0 ]]; then

@@ -1,6 +1,6 @@
 // Stands in for the program in the launcher's tests: writes the file it runs from
-// (/proc/self/exe, where the program takes its own folder from), its tag and each of its
-// arguments, every item followed by a NUL byte, to the file named by PRINT_ARGS_OUT.
+// (/proc/self/exe, where the program takes its own folder from), its tag, its argv[0] and each
+// of its arguments, every item followed by a NUL byte, to the file named by PRINT_ARGS_OUT.
 // The tag is a fixed-length text that a test rewrites in place to make a second build of the
 // same size with other bytes.
 #include <unistd.h>
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         std::fputc(*c, file);
     }
     std::fputc('\0', file);
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 0; i < argc; ++i) {
         std::fputs(argv[i], file);
         std::fputc('\0', file);
     }
