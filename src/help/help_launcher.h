@@ -4,15 +4,16 @@
 
 #include <QString>
 #include <QUrl>
+#include <QWidget>
 #include <memory>
 
-class QHelpEngine;
+#include "help/help_window.h"
+
 class QWidget;
 
 namespace help {
 
 class HelpFolder;
-class HelpWindow;
 
 class HelpLauncher {
 public:
@@ -32,7 +33,7 @@ public:
 
     // The help window once opened, else nullptr.
     QWidget* window() const;
-    HelpWindow* helpWindow() const { return m_window.get(); }
+    HelpWindow* helpWindow() const { return static_cast<HelpWindow*>(m_window.get()); }
     // The private folder holding help.qch and help.qhc while the help is open, else empty.
     QString folder() const;
 
@@ -45,12 +46,11 @@ public:
 private:
     void prepareFolder();
     QString writeHelpFile() const;
-    std::unique_ptr<QHelpEngine> registerHelp(const QString& qchPath) const;
 
     QString m_qchSource;
     QString m_tempBase;
     std::unique_ptr<HelpFolder> m_dir;
-    std::unique_ptr<HelpWindow> m_window;
+    std::unique_ptr<QWidget> m_window;
 };
 
 // The program-wide launcher, made on first use. The application owns it: releaseProgramHelp()

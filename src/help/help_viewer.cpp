@@ -1,0 +1,26 @@
+#include "help/help_viewer.h"
+
+#include <QHelpEngine>
+#include <QHelpSearchEngine>
+
+#include "help/help_window.h"
+
+namespace help {
+
+std::unique_ptr<QWidget> makeHelpWindow(const QString& qchPath, const QString& collectionPath,
+                                        const QUrl& page) {
+    auto engine = std::make_unique<QHelpEngine>(collectionPath);
+    // Qt 6 opens collections read-only by default, and then refuses to register anything.
+    engine->setReadOnly(false);
+    if (!engine->setupData())
+        failToOpen("не удаётся создать файл коллекции справки во временной папке.");
+    if (!engine->registerDocumentation(qchPath))
+        failToOpen("файл справки повреждён.");
+    // Registering changes the collection; setting up again rebuilds the contents from it.
+    if (!engine->setupData() || engine->fileData(page).isEmpty())
+        failToOpen("файл справки повреждён.");
+    engine->searchEngine()->reindexDocumentation();
+    return std::make_unique<HelpWindow>(engine.release(), page);
+}
+
+}  // namespace help
