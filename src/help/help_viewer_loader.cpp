@@ -13,16 +13,17 @@ namespace {
 
 using MakeWindow = QWidget* (*)(const QString&, const QString&, const QUrl&);
 
-// Where the library may be: "help" beside the executable; beside the file the program was
-// started by (the installed launcher, when it runs a copy from the user's own folder); and in
-// the folders the program is installed into by `cmake --install` and by its Debian package.
+// Where the library may be: beside the executable (the build tree, an installed program, and the
+// launcher's copy in the user's own folder, which gets a copy of the library too); beside the
+// file the program was started by; and in the folders the program is installed into by
+// `cmake --install` and by its Debian package.
 QStringList libraryFolders() {
-    QStringList folders{QCoreApplication::applicationDirPath() + QStringLiteral("/help")};
+    QStringList folders{QCoreApplication::applicationDirPath()};
     const QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty() && arguments.first().contains(QLatin1Char('/'))) {
         const QFileInfo started(QFileInfo(arguments.first()).canonicalFilePath());
         if (started.exists())
-            folders << started.absolutePath() + QStringLiteral("/help");
+            folders << started.absolutePath();
     }
     folders << QStringLiteral(PROJECT1_INSTALLED_LIBRARY_DIR) << QStringLiteral(PROJECT1_PACKAGE_LIBRARY_DIR);
     folders.removeDuplicates();

@@ -33,8 +33,6 @@ sort >"$work/expected" <<'EOF'
 ./usr/lib/
 ./usr/lib/project1/
 ./usr/lib/project1/Project1
-./usr/lib/project1/help/
-./usr/lib/project1/help/libproject1_help.so
 ./usr/lib/project1/project1-launcher
 ./usr/share/
 ./usr/share/applications/
@@ -107,11 +105,13 @@ if [[ $(id -u) -ne 0 ]]; then
     exit 0
 fi
 
-# Install into an empty dpkg root; the dependencies live on the real system, not there.
+# Install into an empty dpkg root; the dependencies live on the real system, not there. The
+# root has no shell, so the maintainer scripts (CPack's ldconfig call, made for any shared
+# object under /usr/lib, here the help's library) run outside it.
 root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
 touch "$root/var/lib/dpkg/status"
-dpkg --root="$root" --force-depends -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
+dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
 (cd "$root" && find usr | sort) >"$work/unpacked"
 (cd "$work/tree" && find usr | sort) >"$work/packed"
 diff -u "$work/packed" "$work/unpacked" || fail "the install does not hold exactly the package's files"
@@ -136,7 +136,7 @@ kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
 
-dpkg --root="$root" -r project1 >>"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
+dpkg --root="$root" --force-script-chrootless -r project1 >>"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
 remaining=$(cd "$root" && find . -mindepth 1 ! -path './var' ! -path './var/lib' ! -path './var/lib/dpkg' ! -path './var/lib/dpkg/*')
 [[ -z $remaining ]] || fail "left after removing the package: $remaining"
 echo "the package installs, starts for a student and removes cleanly"

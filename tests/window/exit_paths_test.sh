@@ -15,9 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 cp "$program" "$work/Project1"
-# The help's library goes with the program, which looks for it in "help" beside itself.
-mkdir "$work/help"
-cp "$(dirname "$program")/help/libproject1_help.so" "$work/help/"
+# The help's library goes with the program, which looks for it beside itself.
+cp "$(dirname "$program")/libproject1_help.so" "$work/"
 mkdir "$work/tmp" "$work/runtime"
 chmod 700 "$work/runtime"
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime"

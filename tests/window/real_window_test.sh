@@ -13,9 +13,8 @@ mkdir -p "$shots"
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$program" "$work/Project1"
-# The help's library goes with the program, which looks for it in "help" beside itself.
-mkdir "$work/help"
-cp "$(dirname "$program")/help/libproject1_help.so" "$work/help/"
+# The help's library goes with the program, which looks for it beside itself.
+cp "$(dirname "$program")/libproject1_help.so" "$work/"
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
 "$work/Project1" &
