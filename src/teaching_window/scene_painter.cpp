@@ -235,6 +235,12 @@ void SceneGeometry::placeLabels(const Scene& scene) {
     std::vector<QRectF> taken;
     const double r = style::VertexRadius + 3;
     for (const QPointF& c : m_centres) taken.emplace_back(c - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    // The cross on an edge turned down at this step stays clear of every label, its own included.
+    for (size_t i = 0; i < scene.edges.size(); ++i) {
+        const auto [ia, ib] = m_ends[i];
+        if (scene.edges[i].role == EdgeRole::RejectedNow && ia >= 0 && ib >= 0)
+            taken.emplace_back((m_centres[ia] + m_centres[ib]) / 2 - QPointF(10, 10), QSizeF(20, 20));
+    }
     m_labels.assign(scene.edges.size(), QRectF());
     for (size_t i = 0; i < scene.edges.size(); ++i) {
         const SceneEdge& edge = scene.edges[i];
@@ -258,8 +264,6 @@ void SceneGeometry::placeLabels(const Scene& scene) {
             if (free)
                 break;
         }
-        if (edge.role == EdgeRole::RejectedNow)
-            taken.emplace_back((a + b) / 2 - QPointF(9, 9), QSizeF(18, 18));
         m_labels[i] = chosen;
         taken.push_back(chosen);
     }

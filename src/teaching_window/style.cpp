@@ -39,7 +39,7 @@ LineStyle lineStyle(EdgeRole role, int component) {
         case EdgeRole::RejectedNow:
             return {Accent, 3.5, Qt::DashDotLine};
         case EdgeRole::Rejected:
-            return {Faded, 1.5, Qt::CustomDashLine};
+            return {Faded, 1.0, Qt::CustomDashLine};
         case EdgeRole::TooHeavy:
             return {Faded, 1.0, Qt::DashDotDotLine};
     }

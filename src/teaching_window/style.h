@@ -47,7 +47,7 @@ struct LineStyle {
 };
 LineStyle lineStyle(EdgeRole role, int component = -1);
 // The dashes of Qt::CustomDashLine, in pen widths: short dashes, close together.
-inline const QList<qreal> RejectedDashes{2.0, 2.0};
+inline const QList<qreal> RejectedDashes{3.0, 3.0};
 
 // Sizes in logical pixels.
 inline constexpr double VertexRadius = 17;

@@ -176,4 +176,16 @@ TEST(ScenePainter, VertexNumbersReadOnEveryFill) {
     }
 }
 
+TEST(ScenePainter, TheCrossOnAnEdgeTurnedDownStaysClearOfItsLabel) {
+    Scene scene = circleScene(4, {{1, 2}, {2, 3}, {1, 3}});
+    scene.edges[2].role = EdgeRole::RejectedNow;
+    const SceneGeometry geometry(scene, QRectF(0, 0, 600, 600));
+    const QPointF middle = (*geometry.centreOf(1) + *geometry.centreOf(3)) / 2;
+    const QRectF cross(middle - QPointF(7, 7), QSizeF(14, 14));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(geometry.labelRect(i).intersects(cross)) << i;
+    // And the cross is drawn: the accent at its arms, beside the middle of the line.
+    const QImage image = paint(scene, QSize(600, 600), 1);
+    EXPECT_EQ(image.pixelColor((middle + QPointF(5, 5)).toPoint()), style::Accent);
+}
+
 }  // namespace
