@@ -5,15 +5,18 @@
 // arguments and environment it was given. When that folder cannot hold or run the copy (a full
 // or noexec home, a file or a link where the folder should be, a folder others may write), it
 // runs the installed executable instead and says why on standard error.
-// The installed executable is the file "Project1" beside the launcher's own executable. The copy
-// is started with the installed executable's path as its argv[0], so that it can find what stays
-// in the installed folder (the help's library).
+// The installed executable is the file "Project1" beside the launcher's own executable; the
+// libraries the program loads on demand (the *.so files there, the help's) are copied beside
+// the copy too, so that the copy and its libraries always come from one install. The copy is
+// started with the installed executable's path as its argv[0].
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +81,24 @@ std::string installedFolder() {
     }
     std::string self(buffer.data(), static_cast<size_t>(length));
     return self.substr(0, self.rfind('/') + 1);
+}
+
+// The names of the files the copy needs beside it: the program's libraries, then the program,
+// last, so that a copy never starts before the libraries it loads are in place.
+std::vector<std::string> filesToCopy(const std::string& installed) {
+    std::vector<std::string> names;
+    if (DIR* folder = ::opendir(installed.c_str())) {
+        while (const dirent* entry = ::readdir(folder)) {
+            const std::string name = entry->d_name;
+            if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) {
+                names.push_back(name);
+            }
+        }
+        ::closedir(folder);
+    }
+    std::sort(names.begin(), names.end());
+    names.emplace_back(ProgramName);
+    return names;
 }
 
 // $XDG_DATA_HOME when it is an absolute path (a relative one is ignored, as the XDG base
@@ -299,8 +320,10 @@ int main(int, char** argv) {
     Fd folder;
     Refusal refusal = home.empty() ? Refusal("neither XDG_DATA_HOME nor HOME names a folder")
                                    : openProgramFolder(home, folder);
-    if (!refusal) {
-        refusal = keepCurrent(folder.get(), installedDir, ProgramName);
+    for (const std::string& name : refusal ? std::vector<std::string>{} : filesToCopy(installedDir)) {
+        if ((refusal = keepCurrent(folder.get(), installedDir, name))) {
+            break;
+        }
     }
     if (!refusal) {
         run(folder.get(), ProgramName, AT_SYMLINK_NOFOLLOW, installed, argv);

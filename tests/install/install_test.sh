@@ -97,7 +97,10 @@ program_pid=
 cmp -s "$copy" "$exe" || fail "the copy differs from the installed program"
 find "$prefix" -printf '%P %s %T@\n' | sort >"$work/after"
 diff -u "$work/before" "$work/after" || fail "starting the program changed the prefix"
-[[ $(cd "$home" && find . ! -type d) == ./.local/share/project1/Project1 ]] || { find "$home"; fail "starting the program wrote into the home besides the copy"; }
+# The home holds the copy of the program and of the libraries it loads on demand, nothing else.
+expected_copies=$(cd "$prefix/lib/project1" && find . -maxdepth 1 -type f \( -name Project1 -o -name '*.so' \) |
+    sed 's|^\./|./.local/share/project1/|' | sort)
+[[ $(cd "$home" && find . ! -type d | sort) == "$expected_copies" ]] || { find "$home"; fail "starting the program wrote into the home besides the copies"; }
 for folder in "$runtime" "$tmp"; do
     [[ -z $(ls -A "$folder") ]] || { find "$folder"; fail "starting the program wrote into $folder"; }
 done

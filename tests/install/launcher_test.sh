@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The per-user launcher, with a stand-in program (print_args) installed beside it: the copy it
-# keeps in the user's program folder, when it keeps and when it replaces it, the exact passing
+# The per-user launcher, with a stand-in program (print_args) installed beside it and a library
+# the program would load on demand: the copies it keeps in the user's program folder, when it keeps and when it replaces it, the exact passing
 # of arguments, the planted links it must not follow, and each way the folder can fail it, where
 # it must run the installed program and say so on standard error.
 #   launcher_test.sh LAUNCHER PRINT_ARGS
@@ -20,7 +20,9 @@ installed_dir=$work/installed
 mkdir -p "$installed_dir" "$work/bin"
 cp "$launcher" "$installed_dir/project1-launcher"
 cp "$fake" "$installed_dir/Project1"
+head -c 70000 /dev/urandom >"$installed_dir/libstandin.so"
 chmod 755 "$installed_dir" "$installed_dir/project1-launcher" "$installed_dir/Project1"
+chmod 644 "$installed_dir/libstandin.so"
 ln -s ../installed/project1-launcher "$work/bin/Project1"
 installed=$installed_dir/Project1
 
@@ -46,8 +48,7 @@ launch() {
     fi
 }
 
-# The arguments arrived exactly, after the installed program's path as argv[0], by which the
-# copy finds what stays in the installed folder.
+# The arguments arrived exactly, after the installed program's path as argv[0].
 expect_arguments() {
     [[ $status -eq 0 ]] || fail "status $status; stderr: $stderr_text"
     [[ $ran_argv0 == "$installed" ]] || fail "argv[0] is [$ran_argv0], not the installed program"
@@ -58,18 +59,21 @@ expect_arguments() {
     done
 }
 
-# The copy in FOLDER ran, equal to the installed program, silently, and nothing else is there.
+# The copy in FOLDER ran, equal to the installed program and with the library beside it,
+# silently, and nothing else is there.
 expect_copy_ran() {
-    local folder=$1
+    local folder=$1 file
     expect_arguments
     [[ $ran_from == "$folder/Project1" ]] || fail "ran from [$ran_from], not the copy in $folder"
-    [[ -f $folder/Project1 && ! -L $folder/Project1 ]] || fail "the copy is not a regular file"
-    cmp -s "$folder/Project1" "$installed" || fail "the copy differs from the installed program"
-    [[ $(stat -c %a "$folder/Project1") == 755 ]] || fail "the copy has mode $(stat -c %a "$folder/Project1")"
+    for file in Project1 libstandin.so; do
+        [[ -f $folder/$file && ! -L $folder/$file ]] || fail "the copy of $file is not a regular file"
+        cmp -s "$folder/$file" "$installed_dir/$file" || fail "the copy of $file differs from the installed one"
+        [[ $(stat -c %a "$folder/$file") == $(stat -c %a "$installed_dir/$file") ]] || fail "$file has mode $(stat -c %a "$folder/$file")"
+    done
     [[ -z $stderr_text ]] || fail "unexpected message: $stderr_text"
     local others
-    others=$(ls -A "$folder" | grep -vx Project1)
-    [[ -z $others ]] || fail "left in the folder besides the copy: $others"
+    others=$(ls -A "$folder" | grep -vxE 'Project1|libstandin.so')
+    [[ -z $others ]] || fail "left in the folder besides the copies: $others"
 }
 
 # The installed program ran, and the message names the folder and the reason.
@@ -83,7 +87,7 @@ expect_fallback() {
     [[ $stderr_text == *"$reason"* ]] || fail "message [$stderr_text] does not give the reason [$reason]"
     if [[ -d $folder && ! -L $folder ]]; then
         local temporary
-        temporary=$(ls -A "$folder" | grep -vx Project1)
+        temporary=$(ls -A "$folder" | grep -vxE 'Project1|libstandin.so')
         [[ -z $temporary ]] || fail "left a temporary file behind: $temporary"
     fi
 }
@@ -119,6 +123,13 @@ expect_copy_ran "$folder"
 [[ $(stat -c %i "$folder/Project1") != "$old_inode" ]] || fail "the copy was rewritten in place"
 grep -q TAG:0000 <&7 || fail "the old copy's bytes changed under a running program"
 exec 7<&-
+
+case_name="a new library is copied, the program kept"
+before=$(stat -c '%i' "$folder/Project1")
+head -c 5000 /dev/urandom >>"$installed_dir/libstandin.so"
+launch "$home"
+expect_copy_ran "$folder"
+[[ $(stat -c '%i' "$folder/Project1") == "$before" ]] || fail "the program's copy was written again"
 
 case_name="a link planted at the copy's name is replaced, its target untouched"
 fresh_home link
@@ -202,7 +213,8 @@ if [[ $(id -u) -eq 0 ]] && unshare -m sh -c 'mount -t tmpfs none "$1"' sh "$work
     fresh_home noexec
     in_mount noexec,mode=700 "$home"
     expect_fallback "$folder" "cannot run the copy there: Permission denied"
-    [[ $(cat "$work/state.listing") == Project1 ]] || fail "the folder holds [$(cat "$work/state.listing")]"
+    [[ $(sort "$work/state.listing" | tr '\n' ' ') == "Project1 libstandin.so " ]] ||
+        fail "the folder holds [$(cat "$work/state.listing")]"
 else
     echo "note: no private tmpfs mount here; the full and noexec homes were not tried"
 fi
