@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "form_fixture.h"
+#include "help/help_launcher.h"
 #include "platform/help_holder.h"
 #include "platform/picture_box.h"
 #include "teaching_window/method_panel.h"
@@ -282,6 +283,24 @@ TEST_F(TeachingEntry, WhatIfWeightsStayInTheTeachingWindow) {
     QTest::mouseClick(window->findChild<QPushButton*>("reset"), Qt::LeftButton);
     EXPECT_EQ(window->graph().weights[1][3], 9);
     EXPECT_EQ(window->summary().total, 12);
+}
+
+TEST_F(TeachingEntry, F1InTheTeachingWindowOpensTheProgramsHelp) {
+    if (QWidget* help = help::launcher().window())
+        help->close();
+    form->openTeachingWindow();
+    auto* window = form->teachingWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            QWidget* help = help::launcher().window();
+            return help && help->isVisible() &&
+                   help->windowTitle() ==
+                       QString::fromUtf8("Справка по работе с программой нахождения минимального остова");
+        },
+        5000));
+    help::launcher().window()->close();
 }
 
 }  // namespace
