@@ -1,0 +1,47 @@
+#!/bin/sh
+# Every figure of the README's performance section in one run, each beside its reference:
+# start-up offscreen and under Xvfb (interleaved pairs), start-up instructions, the compute
+# sequence against its straight implementation, the grid repaint against stock QTableWidgets,
+# and the tick-to-frame time after an edit under Xvfb.
+#   bench/measure.sh BUILD_DIR          (a Release build with the benchmarks)
+set -eu
+build=${1:?build folder}
+here=$(cd "$(dirname "$0")" && pwd)
+: "${XDG_RUNTIME_DIR:=$(mktemp -d)}"
+export XDG_RUNTIME_DIR
+echo "== start-up, offscreen"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_startup" --pairs=21
+echo "== start-up, Xvfb"
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/bench_startup" --pairs=21
+echo "== start-up instructions, offscreen"
+"$here/startup_instructions.sh" "$build"
+echo "== compute sequence, offscreen"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_compute" --benchmark_filter='Sequence/' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false
+echo "== grid repaint and tick to frame, offscreen"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_grid_repaint" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_color=false
+echo "== grid repaint and tick to frame, Xvfb"
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/bench_grid_repaint" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false
+echo "== instructions per compute and per repaint (callgrind, offscreen)"
+count() {  # count BENCH FILTER ITERATIONS TOGGLE...
+    bench=$1 filter=$2 iterations=$3
+    shift 3
+    toggles=
+    for toggle in "$@"; do toggles="$toggles --toggle-collect=$toggle"; done
+    # shellcheck disable=SC2086
+    QT_QPA_PLATFORM=offscreen BENCH_ITERATIONS=$iterations valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+        $toggles "$build/bench/$bench" --benchmark_filter="$filter" 2>&1 >/dev/null |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+sequence=$(count bench_compute 'BM_ComputeSequence/10' 200 '*SpeedButton1Click*' '*SpeedButton2Click*' \
+    '*SpeedButton3Click*' '*SpeedButton5Click*')
+straight=$(count bench_compute 'BM_StraightSequence/10' 200 '*StraightSequence::run*')
+grids=$(count bench_grid_repaint 'BM_WindowGridsRepaint' 50 '*paintBoth*')
+stock=$(count bench_grid_repaint 'BM_StockTablesRepaint' 50 '*paintBoth*')
+# The straight run is made once more before its timed loop.
+awk -v s="$sequence" -v t="$straight" -v g="$grids" -v k="$stock" 'BEGIN {
+    printf "compute sequence, 10 vertices: %.0f instructions, straight %.0f, ratio %.3f\n", s / 200, t / 201, (s / 200) / (t / 201)
+    printf "repaint of both grids: %.0f instructions, stock %.0f, ratio %.3f\n", g / 50, k / 50, g / k
+}'
