@@ -54,7 +54,7 @@ void HelpPicture::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-// A click is a left press and release both inside the area, as the framework's click is.
+// A click is a left press and release both inside the area: a press dragged out opens nothing.
 void HelpPicture::mouseReleaseEvent(QMouseEvent* event) {
     const bool click =
         m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());

@@ -14,7 +14,7 @@
 namespace platform {
 
 QString applicationTitle(const QString& executablePath) {
-    // Both separators count, since the rule comes from a platform whose paths use "\".
+    // A "\" counts as a separator too, so the title is the same whichever separator a path uses.
     const qsizetype slash = std::max(executablePath.lastIndexOf(u'/'), executablePath.lastIndexOf(u'\\'));
     QString name = executablePath.mid(slash + 1);
     const qsizetype dot = name.indexOf(u'.');

@@ -15,7 +15,7 @@ namespace {
 void setUpHeader(QHeaderView* header, int sectionSize) {
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsMovable(false);
-    // A click on a fixed cell selects nothing in the framework's grid.
+    // The fixed cells are the vertex numbers, labels only: a click on one selects nothing.
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setMinimumSectionSize(1);
@@ -148,8 +148,8 @@ bool StringGrid::focusNextPrevChild(bool next) {
 }
 
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    // Tab in the cell editor asks the view to edit the next cell; the framework's grid keeps
-    // the text and moves the focus on to the next control of the window instead.
+    // Tab in the cell editor would have the view edit the next cell; here it keeps the text and
+    // moves the focus on to the window's next control, as Tab does everywhere in the window.
     const bool tabbed =
         hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     QTableView::closeEditor(editor, tabbed ? QAbstractItemDelegate::NoHint : hint);

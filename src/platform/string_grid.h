@@ -16,8 +16,8 @@ class StringGridDelegate;
 class StringGrid : public QTableView {
     Q_OBJECT
 public:
-    // The framework's defaults: every column 23 px wide and every row 20 px high, each
-    // followed by a 1 px grid line, so a column takes 24 px of the grid and a row 21 px.
+    // The sizes the window's layout is built on: every column 23 px wide and every row 20 px
+    // high, each followed by a 1 px grid line, so a column takes 24 px of the grid and a row 21 px.
     static constexpr int DefaultColWidth = 23;
     static constexpr int DefaultRowHeight = 20;
     static constexpr int GridLineWidth = 1;

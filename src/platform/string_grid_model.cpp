@@ -8,7 +8,7 @@ StringGridModel::StringGridModel(QObject* parent, int columns, int rows)
     : QAbstractTableModel(parent), m_columns(std::max(columns, 1)), m_rows(std::max(rows, 1)) {}
 
 void StringGridModel::setGridColumns(int count) {
-    // The framework never lets a grid lose its fixed column.
+    // The fixed column with the vertex numbers stays, whatever count is asked for.
     count = std::max(count, 1);
     if (count > m_columns) {
         beginInsertColumns(QModelIndex(), m_columns - 1, count - 2);
