@@ -67,21 +67,39 @@ public:
     // Beyond the original window: the button that opens the teaching window.
     QPushButton* Button2;
 
-    // The handlers.
+    // The handlers, each with what it does; a step button's handler runs when it is clicked.
+    // Save step: mirrors the weight grid and writes every weight to the exchange file.
     void SpeedButton1Click();
+    // Load step: reads the weights back into the weight grid and WeightMatrix.
     void SpeedButton2Click();
+    // Creation: count 4, the outer size, the first place, the grid set-up, cleared pictures,
+    // and the count in its box.
     void FormCreate();
+    // Growth step: Prim's tree from vertex 1 into TreeMatrix, then the result-grid fill.
     void SpeedButton3Click();
+    // Result-grid fill: shows TreeMatrix in the result grid, "-" for no tree edge.
     void SpeedButton4Click();
+    // Drawing step: the random layout if ticked, then both pictures cleared and drawn.
     void SpeedButton5Click();
+    // OK button: takes the typed vertex count (asking again above 10), sets up the grids and
+    // fills the weight cells with "-".
     void SpeedButton6Click();
+    // Grid set-up: sizes both grids, numbers their fixed cells and clears TreeMatrix.
     void SpeedButton7Click();
+    // Random layout: new random positions for vertices 1 to NodeCount.
     void SpeedButton8Click();
+    // A press on the source picture: places the next vertex there with a blue dot (ten at most).
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // A click on the tree picture: clears both pictures.
     void Image2Click();
+    // Compute button: arms Timer2; the compute itself runs on its tick.
     void Button1Click();
+    // The compute's tick: save, load, growth and drawing; disarms itself, also on a failure, and
+    // hands a finished compute to the teaching window.
     void Timer2Timer();
+    // A click on the help picture: opens the help through the help holder.
     void Image3Click();
+    // First activation: fills the weight cells with "-".
     void FormActivate();
 
     // The program-wide graph state and layout generator that the handlers share.
