@@ -15,8 +15,13 @@ public:
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Pictures wider than the page column are shown narrower, in proportion, so that the page
+    // never scrolls sideways; the others keep their own size.
+    void fitPictures();
+
     QHelpEngineCore* m_engine;
 };
 

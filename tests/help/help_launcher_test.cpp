@@ -2,6 +2,7 @@
 // bringing the same window back, and refusing to open with a clear message.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,7 +19,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <stdexcept>
 #include <string>
 
@@ -109,6 +112,12 @@ TEST_F(HelpOpening, windowOpensAtItsPlaceWithTheContentsPaneAndAPageWithoutSidew
     EXPECT_GT(window->pageView()->width(), 550);
     help::HelpPageView* page = window->pageView();
     ASSERT_TRUE(helptest::waitUntil([&] { return page->document()->size().width() > 0; }));
+    // The page is laid out lazily from the top; the wide pictures of the teaching window sit far
+    // down, so the whole page is laid out before its width is taken.
+    QTextDocument* document = page->document();
+    document->documentLayout()->blockBoundingRect(document->lastBlock());
+    EXPECT_LE(document->size().width(), page->viewport()->width())
+        << "the page reads without sideways scrolling";
     EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << "the page reads without sideways scrolling";
     EXPECT_GT(page->verticalScrollBar()->maximum(), 0) << "the page is long enough to scroll down";
 }
