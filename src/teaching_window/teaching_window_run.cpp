@@ -115,6 +115,22 @@ void TeachingWindow::rebuild(Keep keep) {
     if (!m_computed)
         return;
     m_graph = teaching::TeachingGraph::fromMatrix(m_computed->n, m_weights);
+    if (m_graph.n == 0) {
+        // A count of 0 or less computes nothing to explain.
+        m_prim.reset();
+        m_kruskal.reset();
+        m_summary = teaching::Summary();
+        m_alternative.reset();
+        m_matrix->setMatrix(0, m_weights);
+        for (MethodPanel* panel : {m_primPanel, m_kruskalPanel})
+            panel->showNotice(
+                text("В графе нет вершин: задайте их число в главном окне и нажмите там «Просчитать "
+                     "результат»."));
+        m_stepper->reset(0);
+        m_stepper->setStepText(QString());
+        m_summaryText->clear();
+        return;
+    }
     const Positions at = positions();
     try {
         m_prim = Walkthrough::prim(m_graph, teaching::tracePrim(m_graph, m_start->value()), at);

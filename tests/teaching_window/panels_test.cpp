@@ -386,6 +386,21 @@ TEST_F(Panels, ThePictureHoldsTheFocusAtOpeningAndEscapeClosesTheWindow) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(Panels, ACountOfZeroLeavesNothingToStepThrough) {
+    window->showComputed(triangle());
+    window->showComputed(graphOf(0, {}));
+    EXPECT_TRUE(window->hasGraph());
+    EXPECT_TRUE(scene().vertices.empty());
+    EXPECT_FALSE(scene().notice.isEmpty());
+    EXPECT_EQ(window->stepper()->last(), 0);
+    EXPECT_EQ(matrix()->rowCount(), 0);
+    press(Qt::Key_End);
+    EXPECT_EQ(position(), 0);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(window->findChild<QPushButton*>("copyProtocol"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QString());
+}
+
 TEST_F(Panels, F1AsksForTheHelp) {
     window->showComputed(triangle());
     QSignalSpy help(window.get(), &teaching_window::TeachingWindow::helpRequested);
