@@ -209,7 +209,9 @@ std::vector<std::string> summary(const Summary& s, int n) {
         const int64_t c = static_cast<int64_t>(s.components.size());
         out.push_back("Граф несвязен: " + plural(c, "компонента", "компоненты", "компонент") + " — " +
                       setList(s.components) + ".");
-        out.push_back("Дерево окна из вершины 1 охватывает вершины " + vertexSet(s.components[0].vertices) +
+        const std::vector<int>& reached = s.components[0].vertices;
+        out.push_back("Дерево окна из вершины 1 охватывает " +
+                      (reached.size() == 1 ? "только вершину 1" : "вершины " + vertexSet(reached)) +
                       ", его вес " + number(s.total) + ".");
         out.push_back(unreached(s.unreachedFromOne, 1));
         for (const Component& c : s.components) {

@@ -249,6 +249,12 @@ TEST(Summary, SaysWhereKruskalsTreeDiffers) {
               "ребро 2–5.");
 }
 
+TEST(Summary, VertexOneAloneIsNamedAsOneVertex) {
+    // No joinable edge at vertex 1: its tree is the vertex alone.
+    const auto s = summarize(graphWith(3, {{2, 3, 4}}));
+    EXPECT_EQ(s.sentences.at(1), "Дерево окна из вершины 1 охватывает только вершину 1, его вес 0.");
+}
+
 TEST(Summary, NoVerticesAndOneVertex) {
     const auto none = summarize(graphWith(0, {}));
     EXPECT_TRUE(none.components.empty());
