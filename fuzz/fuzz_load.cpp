@@ -28,12 +28,16 @@ constexpr int32_t Marker = 0x5A5A5A5A;  // what every matrix entry holds before 
     std::abort();
 }
 
-// One scratch folder per process, so parallel fuzzing jobs never share a file.
+// One scratch folder per process, so parallel fuzzing jobs never share a file. In memory
+// (/dev/shm) where there is such a folder: on a disk, rewriting the truncated file on every run
+// costs a flush each time (ext4 writes a file truncated and rewritten at once on close), which
+// held the fuzzer to a few hundred runs a second.
 class ScratchFolder {
 public:
     ScratchFolder() {
-        char pattern[] = "/tmp/fuzz_load.XXXXXX";
-        if (mkdtemp(pattern) == nullptr) {
+        std::string pattern =
+            ::access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm/fuzz_load.XXXXXX" : "/tmp/fuzz_load.XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) {
             fail("mkdtemp failed");
         }
         m_dir = pattern;
