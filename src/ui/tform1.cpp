@@ -15,6 +15,7 @@
 #include "help/help_launcher.h"
 #include "help/help_picture.h"
 #include "platform/error_report.h"
+#include "platform/focus_return.h"
 #include "platform/help_holder.h"
 #include "platform/picture_box.h"
 #include "platform/step_button.h"
@@ -197,6 +198,8 @@ void TForm1::connectHandlers() {
     // Enter in the count box applies the count as the OK button does; F1 opens the help as a
     // click on the help picture does.
     connect(Edit1, &QLineEdit::returnPressed, SpeedButton6, &QToolButton::click);
+    // A closed message box or second window hands the focus back here, with or without a window manager.
+    new platform::FocusReturn(this);
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(helpKey, &QShortcut::activated, this,
             [this] { platform::guard(this, [this] { Image3Click(); }); });
