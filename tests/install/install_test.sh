@@ -75,15 +75,19 @@ find "$prefix" -printf '%P %s %T@\n' | sort >"$work/before"
 ) &
 program_pid=$!
 copy=$home/.local/share/project1/Project1
-for _ in $(seq 50); do
+# One generous deadline for the copy and the start (well within the test's time limit): a
+# sanitizer build on two busy cores takes many seconds to copy itself and bring its window up.
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
     [[ $(readlink "/proc/$program_pid/exe" 2>/dev/null) == "$copy" ]] && break
+    kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
 done
 [[ $(readlink "/proc/$program_pid/exe" 2>/dev/null) == "$copy" ]] || { cat "$work/out.log"; fail "the program does not run from $copy"; }
 # Started once its main thread waits in poll (syscall 7, or ppoll, 271): the window is up and the
 # event loop idles.
 idle=
-for _ in $(seq 100); do
+while ((SECONDS < deadline)); do
     read -r call _ <"/proc/$program_pid/syscall" 2>/dev/null || break
     [[ $call == 7 || $call == 271 ]] && { idle=yes; break; }
     sleep 0.1

@@ -24,10 +24,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The colour of one pixel of a screenshot, in window coordinates, as RRGGBB.
 colour() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
-# Takes screenshots of the window into the file until the check passes on one, for up to 5 s.
+# Takes screenshots of the window into the file until the check passes on one, for up to 20 s:
+# the deadlines here are generous, since a sanitizer build on two busy cores starts, opens its
+# help and draws many times slower than a plain one.
 shoot_until() {
   local window=$1 file=$2 check=$3
-  for _ in $(seq 1 50); do
+  local deadline=$((SECONDS + 20))
+  while ((SECONDS < deadline)); do
     import -window "$window" "$file"
     "$check" "$file" && return 0
     sleep 0.1
@@ -45,7 +48,7 @@ pictures_white() {
 }
 
 wid=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   wid=$(xdotool search --onlyvisible --name 'Поиск минимального остова' 2>/dev/null | head -n 1 || true)
   [[ -n "$wid" ]] && break
   sleep 0.1
@@ -93,7 +96,7 @@ xdotool key Return
 # The first click of the session, on the help picture at 859, 37 (75 x 65), opens the help.
 xdotool mousemove --window "$wid" 895 65 click 1
 help=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   help=$(xdotool search --onlyvisible --name 'Справка по работе с программой' 2>/dev/null | head -n 1 || true)
   [[ -n "$help" ]] && break
   sleep 0.1
@@ -124,7 +127,7 @@ type_cell 4 2 12
 
 # The compute button "Просчитать результат" at 393, 594, 202 x 47.
 xdotool mousemove --window "$wid" 494 617 click 1
-for _ in $(seq 1 50); do
+for _ in $(seq 1 200); do
   [[ -f "$work/in.krs" && $(stat -c %s "$work/in.krs") -eq 64 ]] && break
   sleep 0.1
 done
