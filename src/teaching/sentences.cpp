@@ -81,10 +81,10 @@ std::string primStep(const PrimStep& step, int n) {
                (step.tiedWith.size() == 1 ? "ребра " : "рёбер ") + edgeList(step.tiedWith, false) + ".";
         const int treeEnd = step.joined == step.chosen.a ? step.chosen.b : step.chosen.a;
         if (step.rule == TieRule::FirstTreeVertex) {
-            out += " Из равных окно берёт ребро от вершины дерева с меньшим номером — от вершины " +
+            out += " Из равных программа берёт ребро от вершины дерева с меньшим номером — от вершины " +
                    number(treeEnd) + ".";
         } else {
-            out += " Из равных окно берёт ребро к вершине с меньшим номером — к вершине " +
+            out += " Из равных программа берёт ребро к вершине с меньшим номером — к вершине " +
                    number(step.joined) + ".";
         }
     }
@@ -184,7 +184,7 @@ std::string kruskalComparison(const std::vector<Edge>& windowOnly, const std::ve
                               bool connected) {
     const char* const what = connected ? "остов" : "остовный лес";
     if (windowOnly.empty()) {
-        return std::string("Метод Краскала строит тот же ") + what + ", что и окно.";
+        return std::string("Метод Краскала строит тот же ") + what + ", что и программа.";
     }
     return std::string("Метод Краскала строит другой минимальный ") + what + " того же веса: в нём нет " +
            (windowOnly.size() == 1 ? "ребра " : "рёбер ") + edgeList(windowOnly, false) + ", зато есть " +
@@ -210,7 +210,7 @@ std::vector<std::string> summary(const Summary& s, int n) {
         out.push_back("Граф несвязен: " + plural(c, "компонента", "компоненты", "компонент") + " — " +
                       setList(s.components) + ".");
         const std::vector<int>& reached = s.components[0].vertices;
-        out.push_back("Дерево окна из вершины 1 охватывает " +
+        out.push_back("Дерево, выращенное программой из вершины 1, охватывает " +
                       (reached.size() == 1 ? "только вершину 1" : "вершины " + vertexSet(reached)) +
                       ", его вес " + number(s.total) + ".");
         out.push_back(unreached(s.unreachedFromOne, 1));
@@ -265,7 +265,7 @@ std::string whatIf(const WhatIf& w, const std::vector<int>& vertices) {
                        " недостижимы из вершины 1.";
             }
             return head + " не войдёт в дерево ни при каком весе: даже при весе " + number(w.threshold) +
-                   " окно выберет ребро " + edgeWithWeight(*w.partner) + ".";
+                   " программа выберет ребро " + edgeWithWeight(*w.partner) + ".";
     }
     return head + ".";
 }

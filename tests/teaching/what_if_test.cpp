@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
             WhatIfKind::NeverEnters,
             Lowest,
             "Ребро 2–3 (вес -2147483648) не войдёт в дерево ни при каком весе: даже при весе -2147483648 "
-            "окно выберет ребро 1–3 (вес -2147483648)."},
+            "программа выберет ребро 1–3 (вес -2147483648)."},
         SentenceRow{"TreeEdgeAtTheSmallestWeight",
                     3,
                     lowestTriangle,
