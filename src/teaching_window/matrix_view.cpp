@@ -1,5 +1,6 @@
 #include "teaching_window/matrix_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -10,6 +11,9 @@
 namespace teaching_window {
 
 namespace {
+
+constexpr int HeaderPadding = 8;
+constexpr int ColumnWidth = 38;  // the least
 
 // Tree cells filled in the tree colour with bold white text; the candidate's cells framed in the
 // accent colour; the hovered edge's cells underlaid in the selection colour.
@@ -61,7 +65,8 @@ MatrixView::MatrixView(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(new MarkDelegate(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setDefaultSectionSize(38);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setDefaultSectionSize(ColumnWidth);
     verticalHeader()->setDefaultSectionSize(26);
     horizontalHeader()->setHighlightSections(true);
     setCornerButtonEnabled(false);
@@ -96,6 +101,10 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
     for (int k = 1; k <= n; ++k) headers << QString::number(k);
     setHorizontalHeaderLabels(headers);
     setVerticalHeaderLabels(headers);
+    // The row numbers' column is as wide as the longest number with room on both sides.
+    const QFontMetrics digits(verticalHeader()->font());
+    verticalHeader()->setMinimumWidth(digits.horizontalAdvance(QString::number(std::max(n, 1))) +
+                                      2 * HeaderPadding);
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b) {
             const int32_t w = weights[a][b];
@@ -115,6 +124,22 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
                           QString::fromUtf8("%1–%2: %3").arg(a).arg(b).arg(item->text()));
             setItem(a - 1, b - 1, item);
         }
+    fitColumns();
+}
+
+void MatrixView::fitColumns() {
+    if (m_n <= 0)
+        return;
+    const int width = viewport()->width();
+    const int each = std::max(ColumnWidth, width / m_n);
+    const int extra = std::max(0, width - each * m_n);
+    for (int c = 0; c < m_n; ++c) horizontalHeader()->resizeSection(c, each + (c < extra ? 1 : 0));
+}
+
+bool MatrixView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        fitColumns();
+    return QTableWidget::viewportEvent(event);
 }
 
 void MatrixView::setMarks(const std::vector<EdgeKey>& tree, std::optional<EdgeKey> candidate) {

@@ -31,6 +31,7 @@ public:
 
 protected:
     void leaveEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 signals:
     void edgePicked(std::optional<teaching_window::EdgeKey> edge);
@@ -38,6 +39,9 @@ signals:
 
 private:
     void emitPicked();
+    // The columns share the view's width, so the header row ends where the view does; with many
+    // vertices each keeps its least width and the view scrolls.
+    void fitColumns();
     void updateEdge(const EdgeKey& key);
     static std::optional<EdgeKey> keyOf(int row, int column);
 

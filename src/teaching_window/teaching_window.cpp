@@ -4,11 +4,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
@@ -48,12 +50,25 @@ TeachingWindow::TeachingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layOut();
     connectControls();
     showNothing(text("Здесь появится граф из главного окна, когда там нажмут «Просчитать результат»."));
-    resize(1280, 820);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect place = screenRect(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), PreferredSize));
+    move(place.topLeft());
+    resize(place.size());
     // The stepper's keys work at once: the picture holds the focus when the window opens.
     m_primPanel->canvas()->setFocus(Qt::OtherFocusReason);
 }
 
 TeachingWindow::~TeachingWindow() = default;
+
+QRect TeachingWindow::screenRect(const QRect& available) {
+    constexpr int Inset = 30;
+    QRect rect(available.topLeft() + QPoint(Inset, Inset), PreferredSize.boundedTo(available.size()));
+    if (rect.right() > available.right())
+        rect.moveRight(available.right());
+    if (rect.bottom() > available.bottom())
+        rect.moveBottom(available.bottom());
+    return rect;
+}
 
 void TeachingWindow::createControls() {
     m_methods = named(new QComboBox(this), "methods", "Метод", "Какой метод разбирать");
@@ -131,6 +146,9 @@ void TeachingWindow::layOut() {
     top->addWidget(m_savePicture);
     top->addWidget(m_copyProtocol);
 
+    // The notice wraps in a narrow window; the button keeps room around its text.
+    m_notice->setWordWrap(true);
+    m_compute->setMinimumWidth(m_compute->fontMetrics().horizontalAdvance(m_compute->text()) + 40);
     auto* notice = new QHBoxLayout(m_noticeBar);
     notice->setContentsMargins(8, 4, 8, 4);
     notice->addWidget(m_notice, 1);
@@ -168,7 +186,8 @@ void TeachingWindow::layOut() {
     right->addWidget(m_matrix);
     right->addWidget(m_whatIfBox);
     right->addWidget(m_summaryBox, 1);
-    column->setMinimumWidth(330);
+    // Narrow enough that both methods' pseudo-code fits beside it on a 1024 px screen.
+    column->setMinimumWidth(250);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(pictures);

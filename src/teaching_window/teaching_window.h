@@ -36,6 +36,11 @@ public:
     explicit TeachingWindow(QWidget* parent = nullptr);
     ~TeachingWindow() override;
 
+    static constexpr QSize PreferredSize{1280, 820};
+    // The window's place on a screen with this available area: its preferred size where there is
+    // room, never larger than the area and never past its edges.
+    static QRect screenRect(const QRect& available);
+
     // The graph of a successful compute: count, weight matrix and vertex positions. Every what-if
     // weight is dropped and the run starts again at step 0.
     void showComputed(const graph::GraphState& state);

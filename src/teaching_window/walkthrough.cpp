@@ -277,7 +277,12 @@ Walkthrough Walkthrough::kruskal(const teaching::TeachingGraph& graph, const tea
     for (int k = 0; k < steps; ++k) {
         const teaching::KruskalStep& step = trace.steps[k];
         Frame frame;
-        frame.scene = forestScene(accepted, rejected);
+        // The picture shows the forest after this step's decision, as its sentence and sum do: an
+        // edge taken has already joined its two parts into one, in one colour.
+        std::vector<EdgeKey> after = accepted;
+        if (step.accepted)
+            after.push_back(keyOf(step.edge));
+        frame.scene = forestScene(after, rejected);
         frame.tree = accepted;
         frame.current = keyOf(step.edge);
         setRole(frame.scene, *frame.current, step.accepted ? EdgeRole::Candidate : EdgeRole::RejectedNow);

@@ -55,6 +55,9 @@ TEST_F(HelpPage, OutlineComesFirstThenTheSectionsOnTheMethodThenTheClosingLine) 
         "Почему Прим и Краскал дают один вес",
         "Разбор по шагам",
         "клавиша F5",
+        // A right click on the upper picture places a vertex as well as opening its menu.
+        "Правый щелчок\nпо верхнему рисунку не только открывает меню, но и ставит очередную вершину",
+        "клавиша F5 открывает разбор без этого",
         "Приятной работы с программой!",
     };
     qsizetype from = 0;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,6 +100,25 @@ TEST_F(Panels, TheMatrixIsAReadOnlyCopyWithTheTreeAndTheCandidateMarked) {
     window->stepper()->toEnd();
     EXPECT_TRUE(matrix()->isTreeCell(2, 3));
     EXPECT_FALSE(matrix()->isCandidateCell(2, 3));
+}
+
+// The row numbers' column fits its widest number with room on both sides, and the header row
+// runs to the view's right edge: no empty header strip after the last column.
+TEST_F(Panels, TheMatrixHeadersFitTheirNumbersAndFillTheViewsWidth) {
+    for (int n : {3, 9, 10}) {
+        SCOPED_TRACE(testing::Message() << n << " vertices");
+        window->showComputed(graphOf(n, {{1, 2, 1}}));
+        QApplication::processEvents();
+        QHeaderView* rows = matrix()->verticalHeader();
+        const int digits = QFontMetrics(rows->font()).horizontalAdvance(QString::number(n));
+        EXPECT_GE(rows->width(), digits + 2 * 6) << "at least 6 px either side of the number";
+        QHeaderView* columns = matrix()->horizontalHeader();
+        EXPECT_GE(columns->length(), matrix()->viewport()->width());
+        for (int c = 0; c < n; ++c) EXPECT_GE(columns->sectionSize(c), 38);
+        if (38 * n <= matrix()->viewport()->width()) {
+            EXPECT_EQ(columns->length(), matrix()->viewport()->width()) << "the columns share the width";
+        }
+    }
 }
 
 TEST_F(Panels, PickingAnEdgeInThePictureMarksItsCellAndTheOtherWayRound) {

@@ -74,14 +74,14 @@ const FrameRow kruskalTriangle[] = {
      ""},
     {"takes12",
      {{1, 2, EdgeRole::Candidate}, {1, 3, EdgeRole::Plain}, {2, 3, EdgeRole::Plain}},
-     {Lone, Lone, Lone},
+     {Comp, Comp, Lone},  // the edge taken has joined 1 and 2 at its own step, as the sum says
      1,
      4,
      "Краскал · шаг 1 из 3 · вес 1",
      "1–2"},
     {"takes23",
      {{1, 2, EdgeRole::Tree}, {1, 3, EdgeRole::Plain}, {2, 3, EdgeRole::Candidate}},
-     {Comp, Comp, Lone},
+     {Comp, Comp, Comp},
      3,
      4,
      "Краскал · шаг 2 из 3 · вес 3",
@@ -202,6 +202,63 @@ TEST_F(StepperRun, TheRejectedEdgeShowsTheCycleItWouldCloseAtItsStepOnly) {
     EXPECT_GE(vertices[0].component, 0);
     window->stepper()->setPosition(4);
     for (const auto& edge : scene(Method::Kruskal).edges) EXPECT_FALSE(edge.onCycle);
+}
+
+// At each Kruskal step the picture shows the forest after the step's decision: the parts an edge
+// taken joins are one part, in one colour, at that step, consistent with the sentence and the sum.
+TEST_F(StepperRun, KruskalJoinsThePartsInThePictureAtTheStepThatTakesTheEdge) {
+    struct StepRow {
+        int a, b;            // the step's edge
+        const char* forest;  // vertex 1, 2, ...: the same letter for one part, '-' for a vertex alone
+        qint64 total;
+    };
+    const struct {
+        const char* name;
+        graph::GraphState graph;
+        std::vector<StepRow> steps;
+    } runs[] = {
+        // Sorted: 2–4 (2), 1–2 (3), 2–3 (4), 1–3 (5), 3–4 (6).
+        {"fourVertices",
+         graphOf(4, {{1, 2, 3}, {1, 3, 5}, {2, 3, 4}, {2, 4, 2}, {3, 4, 6}}),
+         {{2, 4, "-A-A", 2}, {1, 2, "AA-A", 5}, {2, 3, "AAAA", 9}, {1, 3, "AAAA", 9}, {3, 4, "AAAA", 9}}},
+        // Two parts of two vertices each, then the edge that joins the two parts into one.
+        {"twoPairsJoined",
+         graphOf(4, {{1, 2, 1}, {3, 4, 2}, {2, 3, 3}}),
+         {{1, 2, "AA--", 1}, {3, 4, "AABB", 3}, {2, 3, "AAAA", 6}}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        window->showComputed(run.graph);
+        window->setMethods(Methods::Kruskal);
+        ASSERT_EQ(window->stepper()->last(), static_cast<int>(run.steps.size()) + 1);
+        for (size_t k = 0; k < run.steps.size(); ++k) {
+            const StepRow& row = run.steps[k];
+            SCOPED_TRACE(testing::Message() << "step " << k + 1);
+            window->stepper()->setPosition(static_cast<int>(k) + 1);
+            EXPECT_EQ(window->panel(Method::Kruskal)->total()->text(),
+                      QString::fromUtf8("Сумма весов: ") + QString::number(row.total));
+            const EdgeRole current = roleOf(row.a, row.b, Method::Kruskal);
+            EXPECT_TRUE(current == EdgeRole::Candidate || current == EdgeRole::RejectedNow)
+                << "the step's own edge stays marked";
+            const auto& vertices = scene(Method::Kruskal).vertices;
+            for (int v = 0; v < 4; ++v) {
+                SCOPED_TRACE(testing::Message() << "vertex " << v + 1);
+                if (row.forest[v] == '-') {
+                    EXPECT_EQ(vertices[v].role, Lone);
+                    EXPECT_EQ(vertices[v].component, -1);
+                    continue;
+                }
+                EXPECT_EQ(vertices[v].role, Comp);
+                EXPECT_GE(vertices[v].component, 0);
+                for (int u = 0; u < 4; ++u) {
+                    if (u == v || row.forest[u] == '-')
+                        continue;
+                    EXPECT_EQ(vertices[u].component == vertices[v].component, row.forest[u] == row.forest[v])
+                        << "vertex " << u + 1;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(StepperRun, BothMethodsStepTogetherAndTheShorterRunStaysAtItsEnd) {
