@@ -1,8 +1,9 @@
 // Draws the program's icon: a small weighted graph whose minimum spanning tree stands out, in
 // thick green edges over the thin grey ones left out of it. Writes one PNG per size, for the
-// desktop and for the window. Run at build time; it needs no display, since it draws shapes
+// desktop, and the same pixels as a C++ source for the window's icon, so that the program has
+// nothing to decode at start. Run at build time; it needs no display, since it draws shapes
 // only, no text.
-//   make_icons OUT_DIR SIZE...        (writes OUT_DIR/project1-SIZE.png)
+//   make_icons OUT_DIR SIZE...   (writes OUT_DIR/project1-SIZE.png and OUT_DIR/program_icon_pixels.cpp)
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -12,6 +13,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,42 @@ QImage drawPng(int size) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+// The pictures as static arrays of ARGB words, for platform::staticIcon (program_icon.h).
+bool writePixelsSource(const QString& name, const std::vector<QImage>& images) {
+    std::string text =
+        "// Written by make_icons: the program's icon, one ARGB picture per size.\n"
+        "#include \"program_icon.h\"\n\nnamespace {\n";
+    char word[16];
+    for (const QImage& image : images) {
+        text += "const std::uint32_t Pixels" + std::to_string(image.width()) + "[] = {";
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (x != 0 || y != 0)
+                    text += x % 8 == 0 ? ",\n" : ", ";
+                else
+                    text += "\n";
+                std::snprintf(word, sizeof word, "0x%08x", static_cast<unsigned>(row[x]));
+                text += word;
+            }
+        }
+        text += "};\n";
+    }
+    text += "const platform::IconPixels Pictures[] = {\n";
+    for (const QImage& image : images) {
+        const std::string size = std::to_string(image.width());
+        text += "    {" + size + ", Pixels" + size + "},\n";
+    }
+    text +=
+        "};\n\n}  // namespace\n\n"
+        "std::span<const platform::IconPixels> programIconPictures() {\n    return Pictures;\n}\n";
+    FILE* out = std::fopen(name.toLocal8Bit().constData(), "w");
+    if (!out)
+        return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fclose(out) == 0 && written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,13 +136,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_icons: cannot make %s\n", argv[1]);
         return 1;
     }
+    std::vector<QImage> images;
     for (int i = 2; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         const QString name = out.filePath(QString("project1-%1.png").arg(size));
-        if (size <= 0 || !drawPng(size).save(name, "PNG")) {
+        if (size <= 0 || !images.emplace_back(drawPng(size)).save(name, "PNG")) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(name));
             return 1;
         }
+    }
+    const QString source = out.filePath("program_icon_pixels.cpp");
+    if (!writePixelsSource(source, images)) {
+        std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(source));
+        return 1;
     }
     return 0;
 }

@@ -1,6 +1,5 @@
 // The main program: the application, the one window, the event loop.
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -11,18 +10,16 @@
 #include "platform/fonts.h"
 #include "platform/qt_translations.h"
 #include "platform/quit_signals.h"
+#include "program_icon.h"
 #include "ui/tform1.h"
 
 int main(int argc, char** argv) {
     std::optional<platform::DisplayFailureExit> noDisplay(std::in_place);
     QApplication application(argc, argv);
     noDisplay.reset();
-    // The program's icon, drawn at build time (packaging/make_icons.cpp), on every window.
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/project1-%1.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(icon);
+    // The program's icon, drawn at build time (packaging/make_icons.cpp), on every window; its
+    // pixels are turned into pixmaps only when the window system asks for them.
+    QApplication::setWindowIcon(platform::staticIcon(programIconPictures()));
     // Declared after the application, so the help (and its folder) goes before Qt does.
     help::ProgramHelp programHelp;
     platform::QuitOnSignals quitOnSignals;

@@ -1,0 +1,96 @@
+#include "platform/static_icon.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+class StaticIconEngine : public QIconEngine {
+public:
+    explicit StaticIconEngine(std::span<const IconPixels> pictures)
+        : m_pictures(pictures.begin(), pictures.end()) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const IconPixels* picture = bestFor(size);
+        const int side = sideFor(picture, size);
+        if (side <= 0)
+            return {};
+        // Wraps the static pixels without copying; fromImage makes the one copy a pixmap needs.
+        const QImage image(reinterpret_cast<const uchar*>(picture->pixels), picture->size, picture->size,
+                           QImage::Format_ARGB32);
+        QPixmap result = QPixmap::fromImage(image);
+        if (side != picture->size)
+            result = result.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, result, &option);
+            if (!generated.isNull())
+                result = generated;
+        }
+        return result;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = sideFor(bestFor(size), size);
+        return side > 0 ? QSize(side, side) : QSize();
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const QPixmap drawn = pixmap(rect.size(), mode, state);
+        painter->drawPixmap(
+            rect.topLeft() + QPoint((rect.width() - drawn.width()) / 2, (rect.height() - drawn.height()) / 2),
+            drawn);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const IconPixels& picture : m_pictures) sizes.append(QSize(picture.size, picture.size));
+        return sizes;
+    }
+
+    QString key() const override { return QStringLiteral("platform::StaticIconEngine"); }
+    QIconEngine* clone() const override { return new StaticIconEngine(m_pictures); }
+    bool isNull() override { return m_pictures.empty(); }
+
+private:
+    // The smallest picture at least as large as the square that fits the size, else the largest.
+    const IconPixels* bestFor(const QSize& size) const {
+        const int wanted = std::min(size.width(), size.height());
+        const IconPixels* best = nullptr;
+        const IconPixels* largest = nullptr;
+        for (const IconPixels& picture : m_pictures) {
+            if (!largest || picture.size > largest->size)
+                largest = &picture;
+            if (picture.size >= wanted && (!best || picture.size < best->size))
+                best = &picture;
+        }
+        return best ? best : largest;
+    }
+
+    // The pictures are square: one no larger than the asked size and than the picture itself.
+    static int sideFor(const IconPixels* picture, const QSize& size) {
+        return picture ? std::min({picture->size, size.width(), size.height()}) : 0;
+    }
+
+    std::vector<IconPixels> m_pictures;
+};
+
+}  // namespace
+
+QIcon staticIcon(std::span<const IconPixels> pictures) {
+    if (pictures.empty())
+        return {};
+    return QIcon(new StaticIconEngine(pictures));
+}
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "qt_printers.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/static_icon.h"
+
+using platform::IconPixels;
+
+namespace {
+
+// Every pixel says which picture it comes from (red: the picture's size) and where it lies
+// (green: x, blue: y), opaque, so a pixmap shows which picture was taken and whether it was
+// shifted or scaled.
+std::vector<std::uint32_t> pattern(int size) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pixels.push_back(0xff000000u | std::uint32_t(size) << 16 | std::uint32_t(x) << 8 |
+                             std::uint32_t(y));
+    return pixels;
+}
+
+struct Pictures {
+    std::vector<std::uint32_t> two = pattern(2), four = pattern(4), eight = pattern(8);
+    std::array<IconPixels, 3> list{{{2, two.data()}, {4, four.data()}, {8, eight.data()}}};
+    QIcon icon = platform::staticIcon(list);
+};
+
+struct Asked {
+    const char* name;
+    QSize size;
+    int side;       // of the pixmap
+    int source;     // the picture it comes from
+    bool unscaled;  // pixel for pixel that picture
+};
+
+const Asked AskedSizes[] = {
+    {"an available size", {4, 4}, 4, 4, true},
+    {"the smallest one", {2, 2}, 2, 2, true},
+    {"between two: the larger one, scaled down", {3, 3}, 3, 4, false},
+    {"below all: the smallest, scaled down", {1, 1}, 1, 2, false},
+    {"above all: the largest, not enlarged", {16, 16}, 8, 8, true},
+    {"a wide area: a square as high as it", {8, 4}, 4, 4, true},
+    {"a tall area: a square as wide as it", {3, 8}, 3, 4, false},
+};
+
+class StaticIconSize : public testing::TestWithParam<Asked> {};
+
+}  // namespace
+
+TEST(StaticIcon, OffersExactlyItsPicturesSizes) {
+    const Pictures p;
+    EXPECT_FALSE(p.icon.isNull());
+    EXPECT_EQ(p.icon.availableSizes(), (QList<QSize>{{2, 2}, {4, 4}, {8, 8}}));
+}
+
+TEST(StaticIcon, WithoutPicturesIsNull) {
+    EXPECT_TRUE(platform::staticIcon({}).isNull());
+    EXPECT_TRUE(platform::staticIcon({}).pixmap(16).isNull());
+}
+
+TEST_P(StaticIconSize, TakesTheRightPicture) {
+    const Asked& asked = GetParam();
+    const Pictures p;
+    EXPECT_EQ(p.icon.actualSize(asked.size), QSize(asked.side, asked.side));
+    const QImage image = p.icon.pixmap(asked.size).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(asked.side, asked.side));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb got = image.pixel(x, y);
+            ASSERT_EQ(qAlpha(got), 255) << "at " << x << ", " << y;
+            // Smooth scaling keeps a channel that is the same everywhere.
+            ASSERT_EQ(qRed(got), asked.source) << "at " << x << ", " << y;
+            if (asked.unscaled) {
+                ASSERT_EQ(got, qRgb(asked.source, x, y)) << "at " << x << ", " << y;
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StaticIconSize, testing::ValuesIn(AskedSizes), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+    return name;
+});
+
+TEST(StaticIcon, DisabledIsGreyedFromTheSamePicture) {
+    const Pictures p;
+    const QImage normal = p.icon.pixmap(QSize(4, 4)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage disabled =
+        p.icon.pixmap(QSize(4, 4), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(disabled.size(), QSize(4, 4));
+    EXPECT_NE(disabled, normal);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const QRgb grey = disabled.pixel(x, y);
+            EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey)) << "at " << x << ", " << y;
+        }
+}
