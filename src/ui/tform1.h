@@ -123,6 +123,7 @@ protected:
 
 private:
     void createControls();
+    QLineEdit* lineEditInWindowFont();
     void placeControls();
     void setTabOrderAndNames();
     void connectHandlers();
