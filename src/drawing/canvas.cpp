@@ -86,8 +86,31 @@ QFont Canvas::font() const {
     return font;
 }
 
+namespace {
+
+// Whether every pixel of the block (clipped to the bitmap) already holds the value; reads only,
+// so a shared bitmap stays shared.
+bool holdsEverywhere(const QImage& bitmap, int64_t left, int64_t top, int64_t right, int64_t bottom,
+                     uint32_t value) {
+    const int64_t x0 = std::max<int64_t>(left, 0), x1 = std::min<int64_t>(right, bitmap.width());
+    const int64_t y0 = std::max<int64_t>(top, 0), y1 = std::min<int64_t>(bottom, bitmap.height());
+    for (int64_t y = y0; y < y1 && x0 < x1; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(bitmap.constScanLine(static_cast<int>(y)));
+        if (std::find_if(row + x0, row + x1, [value](uint32_t pixel) { return pixel != value; }) != row + x1)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Canvas::fillBlock(int64_t left, int64_t top, int64_t right, int64_t bottom, QColor color) {
-    Pixels(m_bitmap).fill(left, top, right, bottom, pixelOf(color));
+    const uint32_t value = pixelOf(color);
+    // A bitmap shared with another (the window's two pictures start as one white bitmap) is
+    // copied on its first write; a fill that would change none of its pixels leaves it shared.
+    if (!m_bitmap.isDetached() && holdsEverywhere(m_bitmap, left, top, right, bottom, value))
+        return;
+    Pixels(m_bitmap).fill(left, top, right, bottom, value);
 }
 
 void Canvas::rectangle(int left, int top, int right, int bottom) {

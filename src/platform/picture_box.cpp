@@ -13,6 +13,10 @@ PictureBox::PictureBox(QWidget* parent, QSize bitmapSize)
     setFixedSize(bitmapSize);
 }
 
+PictureBox::PictureBox(QWidget* parent, const QImage& initial) : QWidget(parent), m_bitmap(initial) {
+    setFixedSize(m_bitmap.size());
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_bitmap);

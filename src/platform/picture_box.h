@@ -10,7 +10,11 @@ namespace platform {
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
+    // A white bitmap of the given size.
     PictureBox(QWidget* parent, QSize bitmapSize);
+    // A bitmap that starts as `initial`, sharing its pixels until either is drawn on (QImage
+    // copies on the first write), so pictures that start alike cost one bitmap until then.
+    PictureBox(QWidget* parent, const QImage& initial);
 
     QImage& bitmap() { return m_bitmap; }
     const QImage& bitmap() const { return m_bitmap; }

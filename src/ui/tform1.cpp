@@ -72,7 +72,7 @@ void TForm1::createControls() {
     SpeedButton6 = new QToolButton(m_content);
     SpeedButton7 = new platform::StepButton(this, "SpeedButton7", {210, 283, 1, 2}, false);
     Image1 = new platform::PictureBox(m_content, PictureSize);
-    Image2 = new platform::PictureBox(m_content, PictureSize);
+    Image2 = new platform::PictureBox(m_content, Image1->bitmap());  // both white until drawn on
     Label2 = new QLabel(QString::fromUtf8("Результат :"), m_content);
     Label3 = new QLabel(QString::fromUtf8("Дано :"), m_content);
     SpeedButton8 = new platform::StepButton(this, "SpeedButton8", {155, 283, 2, 2}, false);

@@ -83,6 +83,103 @@ TEST(CanvasRectangle, WiderPenThickensTheOutline) {
     EXPECT_EQ(at(image, 12, 12), Lime);
 }
 
+// ---- a bitmap shared with another (copy on write) ----
+
+// The window's two pictures start as one white bitmap: a rectangle that changes no pixel leaves
+// it shared; any other one gives the drawn picture its own pixels and leaves the other's alone.
+struct SharedCase {
+    const char* name;
+    friend void PrintTo(const SharedCase& c, std::ostream* os) { *os << c.name; }
+    QPoint greyPixel;  // one pixel of the shared bitmap that is not white; (-1, -1) for none
+    QColor pen, brush;
+    QRect block;  // left, top and the corner past the right and bottom
+    bool staysShared;
+    int white, lime, blue;  // the drawn picture's pixels after the rectangle
+};
+
+constexpr int Area = PictureWidth * PictureHeight;
+
+class CanvasOnSharedBitmap : public ::testing::TestWithParam<SharedCase> {};
+
+TEST_P(CanvasOnSharedBitmap, WritesOnlyWhenAPixelChanges) {
+    const SharedCase& c = GetParam();
+    QImage other = picture(White);
+    if (c.greyPixel.x() >= 0)
+        other.setPixelColor(c.greyPixel, Grey);
+    QImage drawn = other;
+    drawing::Canvas canvas(drawn);
+    canvas.setPenColor(c.pen);
+    canvas.setBrushColor(c.brush);
+    canvas.rectangle(c.block.left(), c.block.top(), c.block.left() + c.block.width(),
+                     c.block.top() + c.block.height());
+
+    EXPECT_EQ(drawn.constBits() == other.constBits(), c.staysShared);
+    EXPECT_EQ(count(drawn, White), c.white);
+    EXPECT_EQ(count(drawn, Lime), c.lime);
+    EXPECT_EQ(count(drawn, Blue), c.blue);
+    // The other picture is as it was.
+    const int greys = c.greyPixel.x() >= 0 ? 1 : 0;
+    EXPECT_EQ(count(other, White), Area - greys);
+    if (greys) {
+        EXPECT_EQ(at(other, c.greyPixel.x(), c.greyPixel.y()), Grey);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, CanvasOnSharedBitmap,
+    ::testing::Values(
+        SharedCase{"ClearingWhiteStaysShared",
+                   {-1, -1},
+                   White,
+                   White,
+                   {0, 0, PictureWidth, PictureHeight},
+                   true,
+                   Area,
+                   0,
+                   0},
+        SharedCase{
+            "WhiteBlockOnWhiteStaysShared", {-1, -1}, White, White, {10, 20, 15, 15}, true, Area, 0, 0},
+        SharedCase{"WhollyOutsideStaysShared", {-1, -1}, Blue, Lime, {-50, -50, 40, 40}, true, Area, 0, 0},
+        SharedCase{
+            "ColouredBlockCopiesFirst", {-1, -1}, Blue, Lime, {10, 20, 15, 15}, false, Area - 225, 169, 56},
+        SharedCase{"WhiteRingAroundLimeCopiesFirst",
+                   {-1, -1},
+                   White,
+                   Lime,
+                   {10, 20, 15, 15},
+                   false,
+                   Area - 169,
+                   169,
+                   0},
+        SharedCase{"ClearingOverOneGreyPixelCopiesFirst",
+                   {300, 200},
+                   White,
+                   White,
+                   {0, 0, PictureWidth, PictureHeight},
+                   false,
+                   Area,
+                   0,
+                   0},
+        SharedCase{"GreyPixelInTheLastColumnOfTheBlock",
+                   {24, 34},
+                   White,
+                   White,
+                   {10, 20, 15, 15},
+                   false,
+                   Area,
+                   0,
+                   0},
+        SharedCase{"GreyPixelJustOutsideTheBlockStaysShared",
+                   {25, 34},
+                   White,
+                   White,
+                   {10, 20, 15, 15},
+                   true,
+                   Area - 1,
+                   0,
+                   0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- lines ----
 
 struct LineCase {

@@ -2,6 +2,7 @@
 
 #include "qt_printers.h"
 
+#include <QPainter>
 #include <QTest>
 #include <stdexcept>
 
@@ -68,6 +69,40 @@ TEST(PictureBox, ShowsTheBitmapUnscaledAtTheTopLeft) {
     EXPECT_EQ(shown.pixel(567, 284), qRgb(0, 255, 0));
     EXPECT_EQ(shown.pixel(100, 50), qRgb(0, 0, 255));
     EXPECT_EQ(shown.pixel(101, 50), qRgb(255, 255, 255));
+}
+
+// The window's two pictures start white from one bitmap; drawing on either gives it its own.
+TEST(PictureBox, StartingFromAnotherSharesItsPixelsUntilEitherIsDrawnOn) {
+    QWidget window;
+    auto* first = new PictureBox(&window, QSize(568, 285));
+    auto* second = new PictureBox(&window, first->bitmap());
+    EXPECT_EQ(second->minimumSize(), QSize(568, 285));
+    EXPECT_EQ(second->maximumSize(), QSize(568, 285));
+    EXPECT_EQ(second->bitmap().format(), QImage::Format_RGB32);
+    EXPECT_EQ(first->bitmap().constBits(), second->bitmap().constBits());
+
+    const struct {
+        PictureBox* drawn;
+        PictureBox* other;
+        QPoint at;
+        QColor ink;
+    } strokes[] = {{second, first, {11, 21}, QColor(255, 0, 0)},
+                   {first, second, {31, 41}, QColor(0, 0, 128)}};
+    for (const auto& stroke : strokes) {
+        QPainter(&stroke.drawn->bitmap()).fillRect(QRect(stroke.at, QSize(3, 2)), stroke.ink);
+        EXPECT_EQ(stroke.drawn->bitmap().pixel(stroke.at), stroke.ink.rgb());
+        EXPECT_EQ(stroke.other->bitmap().pixel(stroke.at), qRgb(255, 255, 255))
+            << "drawing on one changed the other";
+        EXPECT_NE(first->bitmap().constBits(), second->bitmap().constBits());
+    }
+    window.resize(600, 600);
+    second->move(0, 290);
+    ASSERT_TRUE(platformtest::showActive(window));
+    const QImage shownFirst = first->grab().toImage(), shownSecond = second->grab().toImage();
+    EXPECT_EQ(shownFirst.pixel(31, 41), qRgb(0, 0, 128));
+    EXPECT_EQ(shownFirst.pixel(11, 21), qRgb(255, 255, 255));
+    EXPECT_EQ(shownSecond.pixel(11, 21), qRgb(255, 0, 0));
+    EXPECT_EQ(shownSecond.pixel(31, 41), qRgb(255, 255, 255));
 }
 
 struct PressCase {
