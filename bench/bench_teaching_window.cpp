@@ -41,6 +41,13 @@ graph::GraphState completeGraph() {
     return state;
 }
 
+// One step and the layout and paint requests it posts: only what changed is painted. Kept out of
+// line, so a profiler can count it alone (callgrind --toggle-collect='*stepAndPaint*').
+[[gnu::noinline]] void stepAndPaint(teaching_window::Stepper* stepper, int position) {
+    stepper->setPosition(position);
+    QApplication::processEvents();
+}
+
 void BM_StepRepaint(benchmark::State& run) {
     teaching_window::TeachingWindow window;
     window.showComputed(completeGraph());
@@ -52,9 +59,7 @@ void BM_StepRepaint(benchmark::State& run) {
     int position = 0;
     for (auto _ : run) {
         position = position == stepper->last() ? 0 : position + 1;
-        // The step, then the layout and paint requests it posts: only what changed is painted.
-        stepper->setPosition(position);
-        QApplication::processEvents();
+        stepAndPaint(stepper, position);
     }
     run.SetLabel(run.range(0) ? "both methods" : "one method");
 }
@@ -69,7 +74,8 @@ void BM_PaintPicture(benchmark::State& run) {
     image.setDevicePixelRatio(ratio);
     for (auto _ : run) {
         QPainter painter(&image);
-        teaching_window::paintScene(painter, scene, QRectF(QPointF(0, 0), QSizeF(FullHd)));
+        teaching_window::paintScene(painter, scene, QRectF(QPointF(0, 0), QSizeF(FullHd)),
+                                    &teaching_window::SceneSprites::shared());
     }
     run.SetLabel(run.range(0) == 100 ? "at 100 %" : "at 200 %");
 }
@@ -90,8 +96,15 @@ void BM_OpenWindow(benchmark::State& run) {
 
 }  // namespace
 
-BENCHMARK(BM_StepRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintPicture)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+// BENCH_ITERATIONS fixes the count, for a run under callgrind.
+void timing(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond);
+    if (const int chosen = qEnvironmentVariableIntValue("BENCH_ITERATIONS"); chosen > 0)
+        benchmark->Iterations(chosen);
+}
+
+BENCHMARK(BM_StepRepaint)->Arg(0)->Arg(1)->Apply(timing);
+BENCHMARK(BM_PaintPicture)->Arg(100)->Arg(200)->Apply(timing);
 BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char** argv) {

@@ -61,7 +61,7 @@ std::optional<EdgeKey> GraphCanvas::edgeAt(const QPointF& point) const {
 
 void GraphCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintScene(painter, markedScene(), geometry());
+    paintScene(painter, markedScene(), geometry(), &SceneSprites::shared());
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

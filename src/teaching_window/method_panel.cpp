@@ -19,6 +19,31 @@ QString methodName(Method method) {
     return method == Method::Prim ? text("Прим") : text("Краскал");
 }
 
+// Holds one widget at its own size, outside every layout. A word-wrapped label asks its layout
+// again whenever its text changes (its least width is its longest word); held here, it is kept
+// at a fixed size, so a new sentence repaints the label alone and lays out nothing.
+class Slot : public QWidget {
+public:
+    Slot(QWidget* held, int height, QWidget* parent) : QWidget(parent), m_held(held) {
+        held->setParent(this);
+        setFixedHeight(height);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return {SlotWidth, height()}; }
+    QSize minimumSizeHint() const override { return {SlotMinimumWidth, height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        m_held->move(0, 0);
+        m_held->setFixedSize(size());
+    }
+
+private:
+    static constexpr int SlotWidth = 360;
+    static constexpr int SlotMinimumWidth = 120;
+    QWidget* m_held;
+};
+
 // A change of a label's text is announced to screen readers, so the reason of each step is read
 // out as the student steps.
 void announce(QLabel* label) {
@@ -50,10 +75,9 @@ MethodPanel::MethodPanel(Method method, QWidget* parent)
     QFont big = m_explanation->font();
     big.setPixelSize(std::max(big.pixelSize(), 15));
     m_explanation->setFont(big);
-    // Room for the longest sentence, and no height-for-width: a new sentence then costs no new
-    // layout of the whole window.
-    m_explanation->setFixedHeight(QFontMetrics(big).lineSpacing() * 5 + 4);
-    m_explanation->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
+    // Room for the longest sentence, in a slot of its own: a new sentence then costs no new layout
+    // of the whole window.
+    m_explanationSlot = new Slot(m_explanation, QFontMetrics(big).lineSpacing() * 5 + 4, this);
     m_total->setObjectName(QStringLiteral("total") + suffix);
     m_total->setAccessibleName(text("Сумма весов: ") + name);
     QFont bold = big;
@@ -76,11 +100,10 @@ int MethodPanel::highlightedLine() const {
 }
 
 void MethodPanel::setStacked(bool stacked) {
-    for (QWidget* w : {static_cast<QWidget*>(m_total), static_cast<QWidget*>(m_explanation),
-                       static_cast<QWidget*>(m_code)})
+    for (QWidget* w : {static_cast<QWidget*>(m_total), m_explanationSlot, static_cast<QWidget*>(m_code)})
         m_grid->removeWidget(w);
     m_grid->addWidget(m_total, 1, 0, 1, stacked ? 2 : 1, Qt::AlignLeft);
-    m_grid->addWidget(m_explanation, 2, 0, 1, stacked ? 2 : 1);
+    m_grid->addWidget(m_explanationSlot, 2, 0, 1, stacked ? 2 : 1);
     if (stacked)
         m_grid->addWidget(m_code, 3, 0, 1, 2);
     else

@@ -37,6 +37,7 @@ private:
     Method m_method;
     GraphCanvas* m_canvas;
     QLabel* m_explanation;
+    QWidget* m_explanationSlot;  // holds the explanation outside the layout
     QLabel* m_total;
     PseudoCodeView* m_code;
     QGridLayout* m_grid;

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -42,10 +43,16 @@ QFont labelFont(EdgeRole role) {
 }
 
 // Text widths are asked for on every repaint; shaping the same few strings again each time
-// would cost more than drawing them.
+// would cost more than drawing them. Our fonts differ only in size, weight and slant, so those
+// three make the key (QFont::key() spells out the whole font each time).
+QString fontKey(const QFont& font) {
+    return QString::number(font.pixelSize()) + QLatin1Char(font.bold() ? 'b' : '-') +
+           QLatin1Char(font.italic() ? 'i' : '-');
+}
+
 double textWidth(const QFont& font, const QString& text) {
     static QHash<QString, double> widths;
-    const QString key = font.key() + QLatin1Char('\n') + text;
+    const QString key = fontKey(font) + QLatin1Char('\n') + text;
     auto found = widths.constFind(key);
     if (found != widths.constEnd())
         return *found;
@@ -58,7 +65,7 @@ double textWidth(const QFont& font, const QString& text) {
 
 double lineHeight(const QFont& font) {
     static QHash<QString, double> heights;
-    const QString key = font.key();
+    const QString key = fontKey(font);
     auto found = heights.constFind(key);
     if (found != heights.constEnd())
         return *found;
@@ -296,17 +303,170 @@ std::optional<int> SceneGeometry::edgeAt(const QPointF& point) const {
     return best;
 }
 
-void paintScene(QPainter& painter, const Scene& scene, const QRectF& area) {
-    paintScene(painter, scene, SceneGeometry(scene, area));
+namespace {
+
+// A vertex as the picture shows it: its shape and its number.
+void drawVertex(QPainter& painter, const SceneVertex& v, const QPointF& c) {
+    drawVertexShape(painter, c, style::VertexRadius, v.role, v.component);
+    painter.setFont(font(style::VertexFontPixels, true));
+    painter.setPen(numberColour(v.role, v.component));
+    const double r = style::VertexRadius;
+    painter.drawText(QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
+                     QString::number(v.number));
 }
 
-void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geometry) {
+// A weight label on its light halo, so that the lines crossing it cannot garble it.
+void drawLabel(QPainter& painter, const SceneEdge& edge, const QRectF& box) {
+    const style::LineStyle line = style::lineStyle(edge.role, edge.component);
+    const QColor border = edge.role == EdgeRole::Plain ? QColor(0xD0, 0xD0, 0xD0) : line.colour;
+    painter.setPen(QPen(border, edge.selected ? 2.0 : 1.0));
+    painter.setBrush(style::Paper);
+    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setFont(labelFont(edge.role));
+    painter.setPen(edge.role == EdgeRole::TooHeavy || edge.role == EdgeRole::Rejected
+                       ? QColor(0x70, 0x70, 0x70)
+                       : style::Ink);
+    painter.drawText(box, Qt::AlignCenter, edge.label);
+}
+
+// The copies of one paint: each item's image is looked up (or drawn) in the cache, and the copies
+// are made together in device pixels, in the order the items came.
+class SpriteBatch {
+public:
+    explicit SpriteBatch(SceneSprites& cache) : m_cache(cache) {}
+
+    // Whether the painter's device can take copies; `toDevice` maps the scene to device pixels.
+    // Only a raster device whose transform scales alike in both directions can.
+    static bool usable(const QPainter& painter, QTransform* toDevice) {
+        const QPaintEngine* engine = painter.paintEngine();
+        const QTransform& t = painter.deviceTransform();
+        if (!engine || engine->type() != QPaintEngine::Raster || t.type() > QTransform::TxScale ||
+            t.m11() <= 0 || std::abs(t.m11() - t.m22()) > 1e-9 || painter.opacity() != 1.0 ||
+            painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return false;
+        *toDevice = t;
+        return true;
+    }
+
+    // One item: `key` names everything its pixels depend on but its place; `bounds` holds all it
+    // draws, in scene units; `draw` draws it in scene units.
+    template <typename Draw>
+    void add(const QTransform& toDevice, QByteArray key, const QRectF& bounds, Draw&& draw) {
+        const QRectF device = toDevice.mapRect(bounds);
+        const QPoint topLeft(static_cast<int>(std::floor(device.left())) - 1,
+                             static_cast<int>(std::floor(device.top())) - 1);
+        // Where in its first pixel the item starts, and the scale, decide its pixels.
+        const double fx = device.left() - topLeft.x(), fy = device.top() - topLeft.y();
+        const double scale = toDevice.m11();
+        for (double value : {fx, fy, scale}) key.append(reinterpret_cast<const char*>(&value), sizeof value);
+        const QImage* image = m_cache.find(key);
+        if (!image) {
+            const QSize size(static_cast<int>(std::ceil(device.right())) + 1 - topLeft.x(),
+                             static_cast<int>(std::ceil(device.bottom())) + 1 - topLeft.y());
+            QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            // Drawn as on the picture's device: at the same scale and the same fraction of a pixel.
+            drawn.setDevicePixelRatio(scale);
+            {
+                QPainter painter(&drawn);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.setRenderHint(QPainter::TextAntialiasing, true);
+                painter.setWorldTransform(toDevice * QTransform::fromTranslate(-topLeft.x(), -topLeft.y()) *
+                                          QTransform::fromScale(1 / scale, 1 / scale));
+                draw(painter);
+            }
+            drawn.setDevicePixelRatio(1);
+            image = m_cache.insert(key, drawn);
+        }
+        m_pending.push_back({topLeft, *image});
+    }
+
+    // Copies the items added so far onto the painter's device.
+    void paint(QPainter& painter) {
+        if (m_pending.empty())
+            return;
+        const QTransform world = painter.worldTransform();
+        // The device transform without the world's part; its inverse as the world puts the painter
+        // in device pixels.
+        const QTransform rest = world.inverted() * painter.deviceTransform();
+        painter.setWorldTransform(rest.inverted());
+        for (const Pending& item : m_pending) painter.drawImage(item.at, item.image);
+        painter.setWorldTransform(world);
+        m_pending.clear();
+    }
+
+private:
+    struct Pending {
+        QPoint at;
+        QImage image;
+    };
+    SceneSprites& m_cache;
+    std::vector<Pending> m_pending;
+};
+
+template <typename T>
+void appendValue(QByteArray& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+QByteArray vertexKey(const SceneVertex& v) {
+    QByteArray key("v");
+    appendValue(key, v.role);
+    appendValue(key, v.role == VertexRole::Component ? v.component : -1);
+    appendValue(key, v.number);
+    return key;
+}
+
+QByteArray labelKey(const SceneEdge& edge, const QRectF& box) {
+    QByteArray key("l");
+    appendValue(key, edge.role);
+    appendValue(key, edge.role == EdgeRole::Tree ? edge.component : -1);
+    appendValue(key, edge.selected);
+    appendValue(key, box.width());
+    appendValue(key, box.height());
+    key.append(reinterpret_cast<const char*>(edge.label.constData()), edge.label.size() * 2);
+    return key;
+}
+
+}  // namespace
+
+SceneSprites& SceneSprites::shared() {
+    static SceneSprites sprites;
+    return sprites;
+}
+
+const QImage* SceneSprites::find(const QByteArray& key) const {
+    const auto found = m_images.constFind(key);
+    return found == m_images.constEnd() ? nullptr : &*found;
+}
+
+const QImage* SceneSprites::insert(const QByteArray& key, const QImage& image) {
+    // Resizes and new scales only add images; when they have piled up, start again.
+    if (m_bytes > MaxBytes)
+        clear();
+    m_bytes += image.sizeInBytes() + key.size();
+    return &*m_images.insert(key, image);
+}
+
+void SceneSprites::clear() {
+    m_images.clear();
+    m_bytes = 0;
+}
+
+void paintScene(QPainter& painter, const Scene& scene, const QRectF& area, SceneSprites* sprites) {
+    paintScene(painter, scene, SceneGeometry(scene, area), sprites);
+}
+
+void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geometry, SceneSprites* sprites) {
     const QRectF area = geometry.area();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(area, style::Paper);
     painter.setClipRect(area);
+    QTransform toDevice;
+    const bool copies = sprites && SpriteBatch::usable(painter, &toDevice);
+    SpriteBatch batch(sprites ? *sprites : SceneSprites::shared());
 
     if (!scene.title.isEmpty()) {
         painter.setFont(font(style::TitleFontPixels, true));
@@ -352,36 +512,29 @@ void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geom
             drawCross(painter, (*a + *b) / 2);
     }
 
-    const QFont numberFont = font(style::VertexFontPixels, true);
-    painter.setFont(numberFont);
+    // The vertices, then the labels over everything.
+    const double reach = style::VertexRadius + 4 + 2 + 1;  // the joined ring and its pen, and a pixel
     for (size_t i = 0; i < scene.vertices.size(); ++i) {
         const SceneVertex& v = scene.vertices[i];
         const QPointF c = geometry.centre(static_cast<int>(i));
-        drawVertexShape(painter, c, style::VertexRadius, v.role, v.component);
-        painter.setPen(numberColour(v.role, v.component));
-        const double r = style::VertexRadius;
-        painter.drawText(QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
-                         QString::number(v.number));
+        if (copies)
+            batch.add(toDevice, vertexKey(v), QRectF(c - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)),
+                      [&](QPainter& p) { drawVertex(p, v, c); });
+        else
+            drawVertex(painter, v, c);
     }
-
-    // Labels last, each on a light halo so that the lines crossing it cannot garble it.
     for (size_t i = 0; i < scene.edges.size(); ++i) {
         const SceneEdge& edge = scene.edges[i];
         const QRectF box = geometry.labelRect(static_cast<int>(i));
         if (box.isNull())
             continue;
-        const style::LineStyle line = style::lineStyle(edge.role, edge.component);
-        const QColor halo = style::Paper;
-        QColor border = edge.role == EdgeRole::Plain ? QColor(0xD0, 0xD0, 0xD0) : line.colour;
-        painter.setPen(QPen(border, edge.selected ? 2.0 : 1.0));
-        painter.setBrush(halo);
-        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-        painter.setFont(labelFont(edge.role));
-        painter.setPen(edge.role == EdgeRole::TooHeavy || edge.role == EdgeRole::Rejected
-                           ? QColor(0x70, 0x70, 0x70)
-                           : style::Ink);
-        painter.drawText(box, Qt::AlignCenter, edge.label);
+        if (copies)
+            batch.add(toDevice, labelKey(edge, box), box.adjusted(-1, -1, 1, 1),
+                      [&](QPainter& p) { drawLabel(p, edge, box); });
+        else
+            drawLabel(painter, edge, box);
     }
+    batch.paint(painter);
 
     const double legendTop = geometry.legendTop();
     const std::vector<LegendCell>& cells = geometry.legendCells();

@@ -2,6 +2,9 @@
 // an image or into an SVG file; and finds the edge under a point of the same rectangle.
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
 #include <QRectF>
 #include <optional>
 #include <vector>
@@ -50,9 +53,33 @@ private:
     std::vector<QRectF> m_labels;
 };
 
-// Paints the whole scene, background included, into `area` of the painter's device.
-void paintScene(QPainter& painter, const Scene& scene, const QRectF& area);
+// Images of vertices and weight labels as drawn on a raster device, kept between repaints: a step
+// changes the roles of a few of them, and copying their pixels costs much less than drawing their
+// ellipses and shaping their text again. Each image is named by everything its pixels depend on
+// (role, text, size, device scale, where in a pixel it starts), so a changed weight, a new size or
+// another scale draws new images and never shows an old one.
+class SceneSprites {
+public:
+    // The one set the teaching window's pictures share.
+    static SceneSprites& shared();
+
+    const QImage* find(const QByteArray& key) const;
+    const QImage* insert(const QByteArray& key, const QImage& image);
+    void clear();
+    int size() const { return static_cast<int>(m_images.size()); }
+
+private:
+    static constexpr qsizetype MaxBytes = 48 * 1024 * 1024;
+    QHash<QByteArray, QImage> m_images;
+    qsizetype m_bytes = 0;
+};
+
+// Paints the whole scene, background included, into `area` of the painter's device. With
+// `sprites`, vertices and labels are copied from their images where the device allows it (a
+// raster device that only scales); without, or elsewhere (SVG, print), everything is drawn.
+void paintScene(QPainter& painter, const Scene& scene, const QRectF& area, SceneSprites* sprites = nullptr);
 // The same with its geometry worked out before (for the same scene and area).
-void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geometry);
+void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geometry,
+                SceneSprites* sprites = nullptr);
 
 }  // namespace teaching_window

@@ -204,6 +204,32 @@ TEST_F(Panels, AnotherWeightChangesTheTreeAndTheSummaryAtOnceAndResetRestoresThe
     EXPECT_FALSE(reset->isEnabled());
 }
 
+TEST_F(Panels, BothPicturesShowEveryStepATriedWeightAndANewSizeAsTheirScenes) {
+    window->showComputed(square());
+    window->setMethods(Methods::Both);
+    auto bothMatch = [&](const char* when) {
+        QApplication::processEvents();
+        for (Method method : {Method::Prim, Method::Kruskal})
+            EXPECT_LE(differenceFromItsDrawing(canvas(method)), 2) << when << ", at step " << position();
+    };
+    for (int p = 0; p <= window->stepper()->last(); ++p) {
+        window->stepper()->setPosition(p);
+        bothMatch("stepping");
+    }
+    // 1–2 weighs 7 instead of 1: a label of the same width, at the same place.
+    window->selectEdge(EdgeKey{1, 2});
+    typeWeight("7");
+    ASSERT_EQ(edgeOf(1, 2, Method::Kruskal)->label, "7");
+    bothMatch("after another weight");
+    // Not picked any more, it looks like the edges of weight 1 that its role had before.
+    window->selectEdge(std::nullopt);
+    bothMatch("after another weight, not picked");
+    window->stepper()->toStart();
+    bothMatch("after another weight, back at the start");
+    window->resize(window->size() + QSize(37, 23));
+    bothMatch("after a resize");
+}
+
 TEST_F(Panels, WeightZeroTakesTheEdgeAwayAndANewComputeDropsEveryTriedWeight) {
     window->showComputed(triangle());
     window->selectEdge(EdgeKey{1, 2});

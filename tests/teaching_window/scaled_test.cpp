@@ -52,4 +52,16 @@ TEST_F(Scaled, ThePictureIsPaintedAtTwiceThePixelsWithLinesOfTwiceTheWidth) {
     EXPECT_GT(shades.size(), 6);
 }
 
+TEST_F(Scaled, EveryStepIsShownAsItsSceneDrawnAtTwiceThePixels) {
+    ASSERT_EQ(window->windowHandle()->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    window->showComputed(square());
+    window->setMethods(teaching_window::Methods::Both);
+    for (int p = 0; p <= window->stepper()->last(); ++p) {
+        window->stepper()->setPosition(p);
+        QApplication::processEvents();
+        for (auto method : {teaching_window::Method::Prim, teaching_window::Method::Kruskal})
+            EXPECT_LE(differenceFromItsDrawing(canvas(method)), 2) << "at step " << p;
+    }
+}
+
 }  // namespace

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "named_graphs.h"
 #include "teaching_window/graph_canvas.h"
 #include "teaching_window/method_panel.h"
+#include "teaching_window/scene_painter.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
 
@@ -64,6 +67,31 @@ protected:
                                                                       : teaching_window::Method::Prim;
     }
     int position() const { return window->stepper()->position(); }
+
+    // The largest colour difference between a picture as the window shows it and its scene drawn
+    // outright at its size and scale, the focus frame along its edges left out. The window copies
+    // kept images of vertices and labels; a copy that shows an old state differs by far more than
+    // the one step of rounding that laying a copy over the lines costs.
+    int differenceFromItsDrawing(teaching_window::GraphCanvas* picture) const {
+        const QRect place(picture->mapTo(window.get(), QPoint(0, 0)), picture->size());
+        const QImage shown = window->grab(place).toImage().convertToFormat(QImage::Format_ARGB32);
+        const double ratio = shown.devicePixelRatio();
+        QImage drawn(shown.size(), QImage::Format_ARGB32);
+        drawn.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&drawn);
+            teaching_window::paintScene(painter, picture->markedScene(), QRectF(picture->rect()));
+        }
+        const int frame = static_cast<int>(3 * ratio);
+        int largest = 0;
+        for (int y = frame; y < shown.height() - frame; ++y)
+            for (int x = frame; x < shown.width() - frame; ++x) {
+                const QRgb a = shown.pixel(x, y), b = drawn.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        return largest;
+    }
 
     std::unique_ptr<teaching_window::TeachingWindow> window;
 };
