@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 namespace teaching_window {
 
@@ -23,23 +22,9 @@ QString failure(const QString& path, const QString& reason) {
 
 // Both formats go through a temporary file renamed into place, so a failed save never leaves a
 // half-written picture under the chosen name.
-QString writeSvg(const QString& path, QSize size, const Painting& paint) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(path, file.errorString());
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(96);
-    generator.setTitle(QString::fromUtf8("Поиск минимального остова"));
-    {
-        QPainter painter(&generator);
-        paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        return failure(path, file.errorString());
-    return QString();
+QString svgFile(const QString& path, QSize size, const Painting& paint) {
+    QString reason;
+    return writeSvg(path, size, paint, reason) ? QString() : failure(path, reason);
 }
 
 QString writePng(const QString& path, const QImage& image) {
@@ -57,7 +42,7 @@ QString writePng(const QString& path, const QImage& image) {
 
 QString savePainting(const QString& path, QSize size, const Painting& paint) {
     if (isSvg(path))
-        return writeSvg(path, size, paint);
+        return svgFile(path, size, paint);
     QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     image.fill(Qt::white);
@@ -70,8 +55,8 @@ QString savePainting(const QString& path, QSize size, const Painting& paint) {
 
 QString saveBitmap(const QString& path, const QImage& image) {
     if (isSvg(path))
-        return writeSvg(path, image.size(),
-                        [&image](QPainter& painter, const QRectF& area) { painter.drawImage(area, image); });
+        return svgFile(path, image.size(),
+                       [&image](QPainter& painter, const QRectF& area) { painter.drawImage(area, image); });
     return writePng(path, image);
 }
 

@@ -4,15 +4,12 @@
 
 #include <QImage>
 #include <QString>
-#include <functional>
 
-class QPainter;
-class QRectF;
+#include "teaching_window/svg_writer.h"
+
 class QWidget;
 
 namespace teaching_window {
-
-using Painting = std::function<void(QPainter&, const QRectF&)>;
 
 // Paints into a file of the given logical size: an SVG of vector drawing, or a PNG at twice
 // the size (device pixel ratio 2) so that it stays crisp when printed. Empty on success.

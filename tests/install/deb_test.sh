@@ -34,6 +34,7 @@ sort >"$work/expected" <<'EOF'
 ./usr/lib/project1/
 ./usr/lib/project1/Project1
 ./usr/lib/project1/libproject1_help.so
+./usr/lib/project1/libproject1_svg.so
 ./usr/lib/project1/project1-launcher
 ./usr/share/
 ./usr/share/applications/

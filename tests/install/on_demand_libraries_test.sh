@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# What the executable loads at start: none of Qt Help, Qt SQL and Qt SVG, which come with the
+# program's own libraries loaded on demand, each with the entry point the program looks up.
+#   on_demand_libraries_test.sh PROGRAM HELP_LIBRARY SVG_LIBRARY
+set -euo pipefail
+program=${1:?program} help_library=${2:?help library} svg_library=${3:?svg library}
+fail() { echo "FAIL: $*" >&2; exit 1; }
+needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+exports() { nm -D --defined-only "$1" | awk '{ print $3 }'; }
+
+at_start=$(needed "$program")
+grep -qx 'libQt6Widgets.so.6' <<<"$at_start" || fail "no Qt Widgets among the program's libraries: $at_start"
+for late in libQt6Help.so.6 libQt6Sql.so.6 libQt6Svg.so.6; do
+    if grep -qx "$late" <<<"$at_start"; then fail "the program loads $late at start"; fi
+done
+
+check_library() {  # LIBRARY ENTRY NEEDS
+    exports "$1" | grep -qx "$2" || fail "$(basename "$1") has no entry $2"
+    needed "$1" | grep -qx "$3" || fail "$(basename "$1") does not bring $3"
+}
+check_library "$help_library" project1MakeHelpWindow libQt6Help.so.6
+check_library "$svg_library" project1WriteSvg libQt6Svg.so.6
+echo "Qt Help, Qt SQL and Qt SVG come only with the libraries loaded on demand"
