@@ -17,6 +17,15 @@ namespace {
 // so nothing is torn down after Qt when the program ends through exit().
 HelpLauncher* programHelp = nullptr;
 
+void releaseBeforeQtSql() {
+    // Qt SQL closes every connection, those of the help's indexing and search threads too, in a
+    // routine of its own that it adds when it is first used, that is when the help first opens.
+    // The routines run last added first, so the program-wide help is added again behind it and
+    // goes, its threads ended, before Qt SQL pulls the connections from under them.
+    qRemovePostRoutine(releaseProgramHelp);
+    qAddPostRoutine(releaseProgramHelp);
+}
+
 }  // namespace
 
 HelpLauncher::HelpLauncher() : HelpLauncher(QStringLiteral(":/help/help.qch"), QString()) {}
@@ -55,6 +64,8 @@ void HelpLauncher::open() {
             // After the engine has set up Qt SQL, so that an exit() with the help open ends
             // the process before Qt SQL is torn down under the help's threads.
             armExitCleanup();
+            if (this == programHelp)
+                releaseBeforeQtSql();
         } catch (...) {
             close();
             throw;

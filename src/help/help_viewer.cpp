@@ -1,7 +1,6 @@
 #include "help/help_viewer.h"
 
 #include <QHelpEngine>
-#include <QHelpSearchEngine>
 
 #include "help/help_window.h"
 
@@ -19,7 +18,7 @@ std::unique_ptr<QWidget> makeHelpWindow(const QString& qchPath, const QString& c
     // Registering changes the collection; setting up again rebuilds the contents from it.
     if (!engine->setupData() || engine->fileData(page).isEmpty())
         failToOpen("файл справки повреждён.");
-    engine->searchEngine()->reindexDocumentation();
+    // The window builds the search index itself, once it listens for the indexer's end.
     return std::make_unique<HelpWindow>(engine.release(), page);
 }
 

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpIndexModel>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
@@ -13,6 +15,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "help/help_page_view.h"
 
@@ -68,26 +71,48 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
     layout->activate();
     splitter->setSizes({NavigationWidth, place.width() - NavigationWidth});
     showPage(startPage);
+    startIndexing();
 }
 
-// The engine's widgets and models talk to the engine while they are torn down, so they go
-// first; the engine itself goes afterwards with the window's other children. Before that no
-// search thread may be left: the engine's own destructor stops its search thread only after
-// part of the thread's object is already gone ("pure virtual method called", heap corruption).
+// No thread of Qt Help may still run when anything of the engine goes; each kind has been seen
+// to crash the program at exit on a busy machine: the search engine's destructor stops its
+// search thread only after part of the thread's object is gone ("pure virtual method called"),
+// the builders of the contents and of the keyword index corrupted the heap when still running
+// as the engine went, and an indexer cancelled in the teardown commits while the engine goes.
+// So the window hides at once and lets them all end on their own (one page takes a moment);
+// then the engine's widgets and models go, as they talk to the engine while they are torn down,
+// and the engine goes last with the window's other children.
 HelpWindow::~HelpWindow() {
+    hide();
     m_hasQueuedSearch = false;
-    m_engine->searchEngine()->cancelIndexing();
-    waitForTheSearch();
+    deliverQueuedCallsUntil([this] { return !busy(); });
     delete m_splitter;
 }
 
-void HelpWindow::waitForTheSearch() {
-    // Only queued calls are delivered (the thread's finished signal among them): no input, no
-    // timers, no painting while the window is being destroyed.
-    QDeadlineTimer deadline(5000);
-    while (m_searching && !deadline.hasExpired()) {
+bool HelpWindow::busy() const {
+    return m_searching || m_indexing || m_engine->contentModel()->isCreatingContents() ||
+           m_engine->indexModel()->isCreatingIndex();
+}
+
+void HelpWindow::startIndexing() {
+    QHelpSearchEngine* search = m_engine->searchEngine();
+    // Qt would index again by itself after every later setup of the engine, cancelling the run
+    // in progress; the window's one run is all the index needs.
+    disconnect(m_engine, &QHelpEngineCore::setupFinished, search, nullptr);
+    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { m_indexing = true; });
+    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] { m_indexing = false; });
+    m_indexing = true;
+    search->reindexDocumentation();
+}
+
+void HelpWindow::deliverQueuedCallsUntil(const std::function<bool()>& done) {
+    // Only queued calls are delivered (the threads' finished signals among them): no input, no
+    // timers, no painting while the window is being destroyed. The deadline only keeps a
+    // thread that never reports from holding the program up for good.
+    QDeadlineTimer deadline(20000);
+    while (!done() && !deadline.hasExpired()) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        if (m_searching)
+        if (!done())
             QThread::msleep(1);
     }
 }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 
 class QHelpEngine;
 class QSplitter;
@@ -28,7 +29,9 @@ public:
     // The width of the contents and search pane at opening.
     static constexpr int NavigationWidth = 200;
 
-    // `engine` must already have the documentation registered; the window takes it as a child.
+    // `engine` must already have the documentation registered; the window takes it as a child
+    // and builds the search index in the background. Destroying the window hides it at once and
+    // returns once the engine's background work (indexing, contents, a running search) has ended.
     HelpWindow(QHelpEngine* engine, const QUrl& startPage);
     ~HelpWindow() override;
 
@@ -44,7 +47,11 @@ private:
     void startSearch();
     void runSearch(const QString& input);
     void searchFinished();
-    void waitForTheSearch();
+    void startIndexing();
+    // Whether a thread of Qt Help still works for the window: a search, the search index, the
+    // contents or the keyword index.
+    bool busy() const;
+    static void deliverQueuedCallsUntil(const std::function<bool()>& done);
 
     QHelpEngine* m_engine;
     QWidget* m_splitter;
@@ -56,6 +63,8 @@ private:
     bool m_searching = false;
     QString m_queuedSearch;
     bool m_hasQueuedSearch = false;
+    // From the start of an indexing run until its finished signal arrives.
+    bool m_indexing = false;
 };
 
 }  // namespace help

@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpIndexModel>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
@@ -60,6 +64,40 @@ TEST(HelpShutdown, ClosingWhileSearchesRunIsSafeAndLeavesNoFolder) {
         EXPECT_FALSE(QFileInfo::exists(folder)) << qPrintable(folder);
     }
     EXPECT_TRUE(QDir(base.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// Closed right after opening, before a single event is handled (the user closes the program
+// at once after F1): the window is hidden at once, and its widgets and the engine go only after
+// Qt Help's background work has ended, with the search index built rather than cancelled.
+TEST(HelpShutdown, ClosingRightAfterOpeningLetsTheBackgroundWorkEndFirst) {
+    QTemporaryDir base;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        help::HelpLauncher launcher(QStringLiteral(":/help/help.qch"), base.path());
+        launcher.open();
+        help::HelpWindow* window = launcher.helpWindow();
+        ASSERT_NE(window, nullptr);
+        QHelpEngine* engine = window->engine();
+        QSignalSpy indexed(engine->searchEngine(), &QHelpSearchEngine::indexingFinished);
+        struct {
+            bool seen = false;
+            bool visible = true;
+            bool creatingContents = true;
+            bool creatingIndex = true;
+            qsizetype indexingRunsFinished = 0;
+        } atTeardown;
+        // The contents widget is among the first of the engine's parts to go.
+        QObject::connect(engine->contentWidget(), &QObject::destroyed, [&] {
+            atTeardown = {true, window->isVisible(), engine->contentModel()->isCreatingContents(),
+                          engine->indexModel()->isCreatingIndex(), indexed.count()};
+        });
+        launcher.close();
+        ASSERT_TRUE(atTeardown.seen);
+        EXPECT_FALSE(atTeardown.visible);
+        EXPECT_FALSE(atTeardown.creatingContents);
+        EXPECT_FALSE(atTeardown.creatingIndex);
+        EXPECT_EQ(atTeardown.indexingRunsFinished, 1);
+    }
 }
 
 // Sets TMPDIR for the life of the object; nullopt unsets it.
