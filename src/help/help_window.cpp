@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "help/help_page_view.h"
@@ -35,6 +36,12 @@ QRect HelpWindow::screenRect(const QRect& available) {
     return rect;
 }
 
+int HelpWindow::navigationWidth() const {
+    // The search pane's least width is what Qt's result counter («1 - 1 из 1 совпадения») needs
+    // between the arrows on either side of it; the splitter keeps the pane at least that wide.
+    return std::max(NavigationWidth, m_tabs->minimumSizeHint().width());
+}
+
 HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
     : QWidget(nullptr, Qt::Window), m_engine(engine) {
     setObjectName(QStringLiteral("helpWindow"));
@@ -52,8 +59,6 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
     m_page = new HelpPageView(m_engine, splitter);
     m_tabs->addTab(createContentsTab(), QStringLiteral("Содержание"));
     m_tabs->addTab(createSearchTab(), QStringLiteral("Поиск"));
-    // The search form asks for more width than the narrow pane has; it copes with less.
-    m_tabs->setMinimumWidth(150);
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_page);
     splitter->setStretchFactor(0, 0);
@@ -67,9 +72,9 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
     const QRect place = screenRect(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), PreferredSize));
     move(place.topLeft());
     resize(place.size());
-    // The navigation pane is 200 px wide; the splitter keeps that only once it has its size.
+    // The splitter keeps the pane's width only once it has its own size.
     layout->activate();
-    splitter->setSizes({NavigationWidth, place.width() - NavigationWidth});
+    splitter->setSizes({navigationWidth(), place.width() - navigationWidth()});
     showPage(startPage);
     startIndexing();
 }

@@ -26,8 +26,10 @@ public:
     // Where the window stands on a screen with the given available area: 50 px in from its
     // top-left corner at the preferred size, reduced to fit the area and moved into it as needed.
     static QRect screenRect(const QRect& available);
-    // The width of the contents and search pane at opening.
+    // The width of the contents and search pane at opening, or the least width its search form
+    // needs where that is more.
     static constexpr int NavigationWidth = 200;
+    int navigationWidth() const;
 
     // `engine` must already have the documentation registered; the window takes it as a child
     // and builds the search index in the background. Destroying the window hides it at once and

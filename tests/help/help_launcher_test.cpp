@@ -12,6 +12,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolButton>
 #include <stdexcept>
 #include <string>
 
@@ -60,9 +62,10 @@ protected:
         return finished.isEmpty() ? -1 : finished.first().first().toInt();
     }
 
+    // Waits for the index the window starts building as it opens; call it before any event is
+    // handled after the opening.
     void waitForIndex(QHelpSearchEngine* engine) {
         QSignalSpy indexed(engine, &QHelpSearchEngine::indexingFinished);
-        engine->reindexDocumentation();
         ASSERT_TRUE(helptest::waitUntil([&] { return indexed.count() > 0; }));
     }
 };
@@ -108,7 +111,8 @@ TEST_F(HelpOpening, windowOpensAtItsPlaceWithTheContentsPaneAndAPageWithoutSidew
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
     EXPECT_EQ(window->pos(), QPoint(0, 50));
     EXPECT_EQ(window->size(), QSize(800, 700));
-    EXPECT_EQ(window->tabs()->width(), 200);
+    EXPECT_GE(window->tabs()->width(), 200);
+    EXPECT_LE(window->tabs()->width(), 260) << "the pane is only as much wider as its search form needs";
     EXPECT_GT(window->pageView()->width(), 550);
     help::HelpPageView* page = window->pageView();
     ASSERT_TRUE(helptest::waitUntil([&] { return page->document()->size().width() > 0; }));
@@ -231,6 +235,39 @@ TEST_F(HelpOpening, searchTabListsThePageForARussianWord) {
     auto* list = results->findChild<QTextBrowser*>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(helptest::waitUntil([&] { return list->toPlainText().contains(Title); }, 2000));
+}
+
+// Qt's result counter between the arrows of the search pane, in the pane as the window opens:
+// its whole text shows, clear of the arrows, before a search and after one.
+TEST_F(HelpOpening, searchCounterShowsWholeBetweenTheArrows) {
+    help::HelpWindow* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    QHelpSearchEngine* engine = window->engine()->searchEngine();
+    waitForIndex(engine);
+    window->tabs()->setCurrentIndex(1);
+    auto* results = window->findChild<QHelpSearchResultWidget*>(QStringLiteral("helpSearchResults"));
+    ASSERT_NE(results, nullptr);
+    auto* counter = results->findChild<QLabel*>();
+    ASSERT_NE(counter, nullptr);
+    const QList<QToolButton*> arrows = results->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 4);
+    const auto expectClear = [&](const QString& text) {
+        ASSERT_TRUE(
+            helptest::waitUntil([&] { return counter->isVisible() && counter->text() == text; }, 5000))
+            << counter->text().toStdString();
+        const QRect place = counter->geometry();
+        EXPECT_GE(counter->contentsRect().width(), counter->fontMetrics().horizontalAdvance(text));
+        EXPECT_GE(place.left(), 0);
+        EXPECT_LE(place.right(), results->width() - 1);
+        for (const QToolButton* arrow : arrows)
+            EXPECT_FALSE(arrow->geometry().intersects(place)) << "the counter runs under an arrow";
+    };
+    expectClear(QString::fromUtf8("0 - 0 из 0 совпадений"));
+    auto* input = window->findChild<QHelpSearchQueryWidget*>()->findChild<QLineEdit*>();
+    ASSERT_NE(input, nullptr);
+    input->setText(QString::fromUtf8("остова"));
+    QTest::keyClick(input, Qt::Key_Return);
+    expectClear(QString::fromUtf8("1 - 1 из 1 совпадения"));
 }
 
 TEST_F(HelpOpening, secondOpenBringsTheSameWindowBack) {
