@@ -88,13 +88,15 @@ QImage drawPng(int size) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-// The pictures as static arrays of ARGB words, for platform::staticIcon (program_icon.h).
+// The pictures as static arrays of premultiplied ARGB words, the form a pixmap keeps, for
+// platform::staticIcon (program_icon.h).
 bool writePixelsSource(const QString& name, const std::vector<QImage>& images) {
     std::string text =
-        "// Written by make_icons: the program's icon, one ARGB picture per size.\n"
+        "// Written by make_icons: the program's icon, one premultiplied ARGB picture per size.\n"
         "#include \"program_icon.h\"\n\nnamespace {\n";
     char word[16];
-    for (const QImage& image : images) {
+    for (const QImage& drawn : images) {
+        const QImage image = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         text += "const std::uint32_t Pixels" + std::to_string(image.width()) + "[] = {";
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace drawing {
 
@@ -89,16 +90,25 @@ QFont Canvas::font() const {
 namespace {
 
 // Whether every pixel of the block (clipped to the bitmap) already holds the value; reads only,
-// so a shared bitmap stays shared.
+// so a shared bitmap stays shared. The first row is checked pixel by pixel and every other row
+// compared with it as memory, which is as quick as the fill it spares.
 bool holdsEverywhere(const QImage& bitmap, int64_t left, int64_t top, int64_t right, int64_t bottom,
                      uint32_t value) {
     const int64_t x0 = std::max<int64_t>(left, 0), x1 = std::min<int64_t>(right, bitmap.width());
     const int64_t y0 = std::max<int64_t>(top, 0), y1 = std::min<int64_t>(bottom, bitmap.height());
-    for (int64_t y = y0; y < y1 && x0 < x1; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(bitmap.constScanLine(static_cast<int>(y)));
-        if (std::find_if(row + x0, row + x1, [value](uint32_t pixel) { return pixel != value; }) != row + x1)
+    if (x0 >= x1 || y0 >= y1)
+        return true;
+    const auto row = [&bitmap, x0](int64_t y) {
+        return reinterpret_cast<const uint32_t*>(bitmap.constScanLine(static_cast<int>(y))) + x0;
+    };
+    const uint32_t* first = row(y0);
+    const int64_t width = x1 - x0;
+    if (std::find_if(first, first + width, [value](uint32_t pixel) { return pixel != value; }) !=
+        first + width)
+        return false;
+    for (int64_t y = y0 + 1; y < y1; ++y)
+        if (std::memcmp(row(y), first, static_cast<size_t>(width) * sizeof(uint32_t)) != 0)
             return false;
-    }
     return true;
 }
 

@@ -24,9 +24,10 @@ public:
         const int side = sideFor(picture, size);
         if (side <= 0)
             return {};
-        // Wraps the static pixels without copying; fromImage makes the one copy a pixmap needs.
+        // Wraps the static pixels without copying; in the pixmap's own format, the pixmap shares
+        // them until someone paints on it.
         const QImage image(reinterpret_cast<const uchar*>(picture->pixels), picture->size, picture->size,
-                           QImage::Format_ARGB32);
+                           QImage::Format_ARGB32_Premultiplied);
         QPixmap result = QPixmap::fromImage(image);
         if (side != picture->size)
             result = result.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -9,9 +9,10 @@
 
 namespace platform {
 
-// One square picture: `size` x `size` pixels, rows from the top, each pixel 0xAARRGGBB
-// (not premultiplied), as QImage::Format_ARGB32 holds it. The pixels are not copied, so they
-// must live as long as the program (static data).
+// One square picture: `size` x `size` pixels, rows from the top, each pixel 0xAARRGGBB with the
+// colour premultiplied by alpha, as QImage::Format_ARGB32_Premultiplied holds it: the form a
+// pixmap keeps, so turning a picture into a pixmap converts and copies nothing. The pixels are
+// not copied, so they must live as long as the program (static data).
 struct IconPixels {
     int size;
     const std::uint32_t* pixels;

@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Area,
                    0,
                    0},
+        SharedCase{
+            "GreyPixelInTheFirstRowOfTheBlock", {12, 20}, White, White, {10, 20, 15, 15}, false, Area, 0, 0},
         SharedCase{"GreyPixelInTheLastColumnOfTheBlock",
                    {24, 34},
                    White,

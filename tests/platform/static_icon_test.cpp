@@ -105,3 +105,20 @@ TEST(StaticIcon, DisabledIsGreyedFromTheSamePicture) {
             EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey)) << "at " << x << ", " << y;
         }
 }
+
+// The pixels are premultiplied: half-transparent red stored as 0x80400000 is, unpremultiplied as
+// the window system takes an icon, red 64 * 255 / 128 = 127.5 at alpha 128.
+TEST(StaticIcon, ReadsItsPixelsAsPremultiplied) {
+    const std::array<std::uint32_t, 4> pixels{0x80400000u, 0xff00ff00u, 0x00000000u, 0xff0000ffu};
+    const std::array<IconPixels, 1> list{{{2, pixels.data()}}};
+    const QImage image =
+        platform::staticIcon(list).pixmap(QSize(2, 2)).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(2, 2));
+    const QRgb half = image.pixel(0, 0);
+    EXPECT_EQ(qAlpha(half), 128);
+    EXPECT_TRUE(qRed(half) == 127 || qRed(half) == 128) << qRed(half);
+    EXPECT_EQ(qGreen(half), 0);
+    EXPECT_EQ(image.pixel(1, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(qAlpha(image.pixel(0, 1)), 0);
+    EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 255));
+}
