@@ -1,5 +1,6 @@
 #include "teaching_window/pseudo_code_view.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace teaching_window {
@@ -35,24 +36,35 @@ QSize PseudoCodeView::sizeHint() const {
     return {Gutter + width + 2 * Pad, rows * lineHeight() + 2 * Pad};
 }
 
+QRect PseudoCodeView::rowRect(int line) const {
+    const int h = lineHeight();
+    return {0, Pad + line * h, width(), h};
+}
+
 void PseudoCodeView::setCurrentLine(int line) {
     if (line == m_line)
         return;
+    // Only the line that loses the mark and the one that gets it are painted again.
+    if (m_line >= 0)
+        update(rowRect(m_line));
+    if (line >= 0)
+        update(rowRect(line));
     m_line = line;
     setAccessibleDescription(
         line >= 0 && line < m_lines.size()
             ? QString::fromUtf8("Выполняется строка %1: %2").arg(line + 1).arg(m_lines[line])
             : QString());
-    update();
 }
 
-void PseudoCodeView::paintEvent(QPaintEvent*) {
+void PseudoCodeView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int h = lineHeight();
     QFont bold = font();
     bold.setBold(true);
     for (int i = 0; i < m_lines.size(); ++i) {
-        const QRect row(0, Pad + i * h, width(), h);
+        const QRect row = rowRect(i);
+        if (!event->rect().intersects(row))
+            continue;
         const bool current = i == m_line;
         if (current) {
             painter.fillRect(row, Band);

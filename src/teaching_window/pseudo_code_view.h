@@ -25,6 +25,7 @@ protected:
 
 private:
     int lineHeight() const;
+    QRect rowRect(int line) const;
 
     QStringList m_lines;
     int m_line = -1;

@@ -329,6 +329,35 @@ void drawLabel(QPainter& painter, const SceneEdge& edge, const QRectF& box) {
     painter.drawText(box, Qt::AlignCenter, edge.label);
 }
 
+// One entry of the legend: a sample of the line or the vertex, and its text.
+void drawLegendCell(QPainter& painter, const LegendItem& item, const QRectF& box) {
+    const double y = box.center().y();
+    const QPointF left(box.left(), y), right(box.left() + LegendSample, y);
+    if (item.kind == LegendItem::Kind::Vertex) {
+        drawVertexShape(painter, QPointF(box.left() + LegendSample / 2, y), 7, item.vertex, 0);
+    } else if (item.cycle) {
+        const QColor glow = over(style::CycleColour, 0.9);
+        painter.setPen(QPen(glow, 12.0, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(left + QPointF(5, 0), right - QPointF(5, 0));
+        SceneEdge sample;
+        sample.role = EdgeRole::Tree;
+        painter.setPen(edgePen(sample));
+        painter.drawLine(left + QPointF(5, 0), right - QPointF(5, 0));
+    } else {
+        SceneEdge sample;
+        sample.role = item.edge;
+        painter.setPen(edgePen(sample));
+        painter.drawLine(left + QPointF(3, 0), right - QPointF(3, 0));
+        if (style::lineStyle(item.edge).core)
+            drawCore(painter, left + QPointF(3, 0), right - QPointF(3, 0));
+    }
+    painter.setFont(font(style::LegendFontPixels));
+    painter.setPen(style::Ink);
+    painter.drawText(
+        QRectF(box.left() + LegendSample + 6, box.top(), box.width() - LegendSample - 6, box.height()),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
+}
+
 // The copies of one paint: each item's image is looked up (or drawn) in the cache, and the copies
 // are made together in device pixels, in the order the items came.
 class SpriteBatch {
@@ -425,6 +454,18 @@ QByteArray labelKey(const SceneEdge& edge, const QRectF& box) {
     appendValue(key, box.width());
     appendValue(key, box.height());
     key.append(reinterpret_cast<const char*>(edge.label.constData()), edge.label.size() * 2);
+    return key;
+}
+
+QByteArray legendKey(const LegendItem& item, const QRectF& box) {
+    QByteArray key("g");
+    appendValue(key, item.kind);
+    appendValue(key, item.edge);
+    appendValue(key, item.vertex);
+    appendValue(key, item.cycle);
+    appendValue(key, box.width());
+    appendValue(key, box.height());
+    key.append(reinterpret_cast<const char*>(item.text.constData()), item.text.size() * 2);
     return key;
 }
 
@@ -542,34 +583,16 @@ void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geom
         painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1.0));
         painter.drawLine(QPointF(area.left() + 8, legendTop - 2), QPointF(area.right() - 8, legendTop - 2));
     }
-    painter.setFont(font(style::LegendFontPixels));
+    // The legend's cells are the same at every step of a method.
     for (const LegendCell& cell : cells) {
         const LegendItem& item = scene.legend[cell.item];
-        const double y = cell.box.center().y();
-        const QPointF left(cell.box.left(), y), right(cell.box.left() + LegendSample, y);
-        if (item.kind == LegendItem::Kind::Vertex) {
-            drawVertexShape(painter, QPointF(cell.box.left() + LegendSample / 2, y), 7, item.vertex, 0);
-        } else if (item.cycle) {
-            const QColor glow = over(style::CycleColour, 0.9);
-            painter.setPen(QPen(glow, 12.0, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(left + QPointF(5, 0), right - QPointF(5, 0));
-            SceneEdge sample;
-            sample.role = EdgeRole::Tree;
-            painter.setPen(edgePen(sample));
-            painter.drawLine(left + QPointF(5, 0), right - QPointF(5, 0));
-        } else {
-            SceneEdge sample;
-            sample.role = item.edge;
-            painter.setPen(edgePen(sample));
-            painter.drawLine(left + QPointF(3, 0), right - QPointF(3, 0));
-            if (style::lineStyle(item.edge).core)
-                drawCore(painter, left + QPointF(3, 0), right - QPointF(3, 0));
-        }
-        painter.setPen(style::Ink);
-        painter.drawText(QRectF(cell.box.left() + LegendSample + 6, cell.box.top(),
-                                cell.box.width() - LegendSample - 6, cell.box.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
+        if (copies)
+            batch.add(toDevice, legendKey(item, cell.box), cell.box.adjusted(-2, -2, 2, 2),
+                      [&](QPainter& p) { drawLegendCell(p, item, cell.box); });
+        else
+            drawLegendCell(painter, item, cell.box);
     }
+    batch.paint(painter);
 
     if (!scene.notice.isEmpty()) {
         painter.setFont(font(style::TitleFontPixels));

@@ -3,10 +3,12 @@
 // every step, worked out by hand.
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 
 #include "teaching/kruskal_trace.h"
 #include "teaching/prim_trace.h"
+#include "teaching_window/pseudo_code_view.h"
 #include "window_fixture.h"
 
 namespace {
@@ -139,6 +141,43 @@ TEST_F(StepperRun, PrimOnTheTriangleStepByStepWithTheArrowKeys) {
         press(Qt::Key_Left);
     }
     EXPECT_EQ(position(), 0);
+}
+
+TEST_F(StepperRun, TheMarkedPseudoCodeLineMovesOnTheScreenWithEveryStep) {
+    // Read from what the window shows (its backing store), where a step repaints only the line
+    // that loses the mark and the one that gets it.
+    window->showComputed(triangle());
+    const teaching_window::PseudoCodeView* code = window->panel(Method::Prim)->code();
+    const QColor band(0xFF, 0xE9, 0xA8);
+    auto expectBandAtTheMarkedLine = [&] {
+        QApplication::processEvents();
+        const QPoint topLeft = code->mapTo(window.get(), QPoint(0, 0));
+        const QImage shown =
+            window->screen()
+                ->grabWindow(window->winId(), topLeft.x(), topLeft.y(), code->width(), code->height())
+                .toImage();
+        ASSERT_EQ(shown.height(), code->height());
+        // The right-hand padding of each line holds no text: the band's colour or none.
+        std::vector<int> marked;
+        for (int y = 0; y < shown.height(); ++y)
+            if (shown.pixelColor(shown.width() - 2, y) == band)
+                marked.push_back(y);
+        const int line = code->currentLine();
+        ASSERT_GE(line, 0);
+        ASSERT_FALSE(marked.empty()) << "no marked line at step " << position();
+        const int height = static_cast<int>(marked.size());
+        EXPECT_EQ(marked.back() - marked.front() + 1, height) << "one band at step " << position();
+        EXPECT_EQ(marked.front() - 4, line * height)
+            << "the band on line " << line << " at step " << position();
+    };
+    for (int k = 0; k <= window->stepper()->last(); ++k) {
+        window->stepper()->setPosition(k);
+        expectBandAtTheMarkedLine();
+    }
+    for (int k = window->stepper()->last(); k >= 0; --k) {
+        window->stepper()->setPosition(k);
+        expectBandAtTheMarkedLine();
+    }
 }
 
 TEST_F(StepperRun, EachStepShowsTheSentenceOfThatStepOfTheCoresTrace) {
