@@ -1,6 +1,6 @@
 #!/bin/sh
 # Every figure of the README's performance section in one run, each beside its reference:
-# start-up offscreen and under Xvfb (interleaved pairs), start-up instructions, the compute
+# start-up offscreen and under Xvfb (interleaved pairs), start-up instructions on both, the compute
 # sequence against its straight implementation, the grid repaint against stock QTableWidgets,
 # and the tick-to-frame time after an edit under Xvfb.
 #   bench/measure.sh BUILD_DIR          (a Release build with the benchmarks)
@@ -15,6 +15,8 @@ echo "== start-up, Xvfb"
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/bench_startup" --pairs=21
 echo "== start-up instructions, offscreen"
 "$here/startup_instructions.sh" "$build"
+echo "== start-up instructions, Xvfb"
+env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$here/startup_instructions.sh" "$build"
 echo "== compute sequence, offscreen"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_compute" --benchmark_filter='Sequence/' \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Instructions from exec to the first finished frame, for the program and for the bare reference,
 # counted by callgrind: a second start-up figure that does not depend on the load of the machine.
-# Usage: bench/startup_instructions.sh BUILD_DIR     (offscreen unless QT_QPA_PLATFORM is set)
+# Usage: bench/startup_instructions.sh BUILD_DIR     (offscreen unless QT_QPA_PLATFORM is set;
+#        QT_QPA_PLATFORM=xcb xvfb-run -a bench/startup_instructions.sh BUILD_DIR   under Xvfb)
 set -eu
 build=${1:?build folder}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +14,10 @@ count() {
     log=$(mktemp)
     LD_PRELOAD="$build/bench/libbench_frame_probe.so" BENCH_FRAME_FD=1 \
         valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" >/dev/null 2>"$log"
-    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$log"
+    # Under X, libdbus forks to start dbus-launch; where that cannot run, the child stays an image
+    # of the program and callgrind reports it too. The program's own count is the largest, since
+    # the child's starts from the program's at the fork.
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$log" | sort -n | tail -1
     rm -f "$log"
 }
 program=$(count "$build/bin/Project1")
