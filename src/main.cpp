@@ -17,9 +17,6 @@ int main(int argc, char** argv) {
     std::optional<platform::DisplayFailureExit> noDisplay(std::in_place);
     QApplication application(argc, argv);
     noDisplay.reset();
-    // The program's icon, drawn at build time (packaging/make_icons.cpp), on every window; its
-    // pixels are turned into pixmaps only when the window system asks for them.
-    QApplication::setWindowIcon(platform::staticIcon(programIconPictures()));
     // Declared after the application, so the help (and its folder) goes before Qt does.
     help::ProgramHelp programHelp;
     platform::QuitOnSignals quitOnSignals;
@@ -28,6 +25,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Project1: Qt's Russian texts %s are not installed\n", qPrintable(missing));
     ui::TForm1 window;
     window.showMaximized();
+    // The program's icon, drawn at build time (packaging/make_icons.cpp), on every window; its
+    // pixels become pixmaps only when the window system asks for them. Given once the window
+    // exists, it reaches the window system once: Qt hands a new window its icon twice, when it
+    // makes the native window and again as the widget takes it over.
+    QApplication::setWindowIcon(platform::staticIcon(programIconPictures()));
     // Once the window is up: help folders that earlier runs left behind.
     QTimer::singleShot(0, [] { help::sweepStaleFolders(help::temporaryBase()); });
     return application.exec();

@@ -31,8 +31,14 @@ for _ in $(seq 100); do
 done
 [[ -n $window ]] || fail "no window within 10 s"
 
-# One number per line: for each icon its width, its height, then its pixels as ARGB.
-xprop -len 4000000 -id "$window" -notype -f _NET_WM_ICON 32c ' = $0+\n' _NET_WM_ICON >"$work/raw"
+# One number per line: for each icon its width, its height, then its pixels as ARGB. The
+# program gives the icon right after it shows the window, so the property may follow the window
+# by a moment.
+for _ in $(seq 50); do
+    xprop -len 4000000 -id "$window" -notype -f _NET_WM_ICON 32c ' = $0+\n' _NET_WM_ICON >"$work/raw"
+    grep -q '^_NET_WM_ICON = [0-9]' "$work/raw" && break
+    sleep 0.1
+done
 grep -q '^_NET_WM_ICON = [0-9]' "$work/raw" || fail "the window has no icon: $(head -c 200 "$work/raw")"
 sed 's/^_NET_WM_ICON = //' "$work/raw" | tr ',' '\n' | tr -d ' ' | grep -v '^$' >"$work/property"
 
