@@ -28,7 +28,8 @@ start_server() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   exec 3>&-
-  for _ in $(seq 1 100); do
+  local deadline=$((SECONDS + 20))
+  while ((SECONDS < deadline)); do
     [[ -s "$work/display" ]] && break
     sleep 0.05
   done
@@ -36,20 +37,22 @@ start_server() {
   export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
-# Starts the program, opens its help with F1 and waits until the help folder is there.
+# Starts the program, opens its help with F1 and waits until the help folder is there. The
+# deadlines are generous: on busy cores the program takes many seconds to show its window.
 start_with_help() {
   "$work/Project1" 2>"$work/stderr" &
   pid=$!
-  local wid=""
-  for _ in $(seq 1 100); do
+  local wid="" deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
     wid=$(xdotool search --onlyvisible --name 'Поиск минимального остова' 2>/dev/null | head -n 1 || true)
     [[ -n "$wid" ]] && break
     sleep 0.1
   done
-  [[ -n "$wid" ]] || fail "the window did not appear"
+  [[ -n "$wid" ]] || fail "the window did not appear ($(kill -0 "$pid" 2>/dev/null && echo running || echo ended)); $(cat "$work/stderr")"
   sleep 0.3
   xdotool key --window "$wid" F1
-  for _ in $(seq 1 100); do
+  deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
     xdotool search --onlyvisible --name 'Справка по работе с программой' >/dev/null 2>&1 && break
     sleep 0.1
   done
@@ -57,9 +60,10 @@ start_with_help() {
   [[ -n "$folder" && -f "$folder/help.qhc" ]] || fail "the help did not open"
 }
 
-# Waits at most 10 s for the program to end and sets `status` to its exit status.
+# Waits at most 20 s for the program to end and sets `status` to its exit status.
 wait_for_program() {
-  for _ in $(seq 1 100); do
+  local deadline=$((SECONDS + 20))
+  while ((SECONDS < deadline)); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
