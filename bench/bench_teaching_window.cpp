@@ -1,7 +1,7 @@
 // The teaching window at 10 vertices, every pair joined: one step's repaint of the whole window
-// at 1920 x 1080 (one method, and both side by side), the picture alone at 100 % and 200 %, and
-// opening the window up to its first painted frame. A frame at 60 Hz lasts 16.7 ms; a step's
-// repaint should stay well under 4 ms and opening well under 100 ms.
+// at 1920 x 1080 (one method, and both side by side), the picture alone at 100 % and 200 % (one
+// step's again, and every step's in turn), and opening the window up to its first painted frame. A frame at
+// 60 Hz lasts 16.7 ms; a step's repaint should stay well under 4 ms and opening well under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -80,6 +80,26 @@ void BM_PaintPicture(benchmark::State& run) {
     run.SetLabel(run.range(0) == 100 ? "at 100 %" : "at 200 %");
 }
 
+// The picture of each step in turn, as a stepping window paints it: what the kept images of one
+// step leave for the next is what a student stepping through the run gets.
+void BM_PaintSteps(benchmark::State& run) {
+    const auto graph = teaching::TeachingGraph::fromState(completeGraph());
+    const auto walk = teaching_window::Walkthrough::kruskal(graph, teaching::traceKruskal(graph),
+                                                            teaching_window::circlePositions(Vertices));
+    const double ratio = static_cast<double>(run.range(0)) / 100;
+    QImage image(FullHd * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    int position = 0;
+    for (auto _ : run) {
+        position = position == walk.last() ? 0 : position + 1;
+        QPainter painter(&image);
+        teaching_window::paintScene(painter, walk.frame(position).scene,
+                                    QRectF(QPointF(0, 0), QSizeF(FullHd)),
+                                    &teaching_window::SceneSprites::shared());
+    }
+    run.SetLabel(run.range(0) == 100 ? "at 100 %" : "at 200 %");
+}
+
 void BM_OpenWindow(benchmark::State& run) {
     const graph::GraphState state = completeGraph();
     for (auto _ : run) {
@@ -105,6 +125,7 @@ void timing(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_StepRepaint)->Arg(0)->Arg(1)->Apply(timing);
 BENCHMARK(BM_PaintPicture)->Arg(100)->Arg(200)->Apply(timing);
+BENCHMARK(BM_PaintSteps)->Arg(100)->Arg(200)->Apply(timing);
 BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char** argv) {

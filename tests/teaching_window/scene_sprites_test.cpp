@@ -88,7 +88,10 @@ class SpritesAtScale : public ::testing::TestWithParam<ScaleRow> {};
 TEST_P(SpritesAtScale, EveryStepOfBothMethodsHasThePixelsOfTheDrawnPicture) {
     const ScaleRow row = GetParam();
     SceneSprites sprites;
-    const std::vector<Scene> scenes = everyFrame(sixVertices());
+    // Every frame forwards and then backwards: faded edges and glows come and go.
+    const std::vector<Scene> forwards = everyFrame(sixVertices());
+    std::vector<Scene> scenes = forwards;
+    scenes.insert(scenes.end(), forwards.rbegin(), forwards.rend());
     for (size_t i = 0; i < scenes.size(); ++i) {
         Scene scene = scenes[i];
         // Every third frame with an edge picked: its label gets the wider border.
