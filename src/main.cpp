@@ -1,11 +1,11 @@
 // The main program: the application, the one window, the event loop.
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <optional>
 
 #include "help/help_folder.h"
 #include "help/help_launcher.h"
+#include "platform/after_first_paint.h"
 #include "platform/display_failure.h"
 #include "platform/fonts.h"
 #include "platform/qt_translations.h"
@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
     // makes the native window and again as the widget takes it over.
     QApplication::setWindowIcon(platform::staticIcon(programIconPictures()));
     // Once the window is up: help folders that earlier runs left behind.
-    QTimer::singleShot(0, [] { help::sweepStaleFolders(help::temporaryBase()); });
+    platform::runAfterFirstPaint(&window, [] { help::sweepStaleFolders(help::temporaryBase()); });
     return application.exec();
 }
