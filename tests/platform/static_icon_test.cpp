@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <array>
 #include <cstdint>
@@ -121,4 +122,19 @@ TEST(StaticIcon, ReadsItsPixelsAsPremultiplied) {
     EXPECT_EQ(image.pixel(1, 0), qRgb(0, 255, 0));
     EXPECT_EQ(qAlpha(image.pixel(0, 1)), 0);
     EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 255));
+}
+
+// A pixmap shares the icon's pixels, which in the program lie in read-only memory: painting on it
+// gives it pixels of its own, and the icon stays as it was.
+TEST(StaticIcon, PaintingOnAPixmapLeavesTheIcon) {
+    const Pictures p;
+    QPixmap pixmap = p.icon.pixmap(QSize(4, 4));
+    {
+        QPainter painter(&pixmap);
+        painter.fillRect(0, 0, 4, 4, Qt::black);
+    }
+    EXPECT_EQ(pixmap.toImage().pixel(1, 1), qRgb(0, 0, 0));
+    const QImage again = p.icon.pixmap(QSize(4, 4)).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(again.pixel(x, y), qRgb(4, x, y)) << x << ", " << y;
 }
