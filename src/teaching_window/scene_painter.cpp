@@ -476,17 +476,41 @@ SceneSprites& SceneSprites::shared() {
     return sprites;
 }
 
-const QImage* SceneSprites::find(const QByteArray& key) const {
-    const auto found = m_images.constFind(key);
-    return found == m_images.constEnd() ? nullptr : &*found;
+const QImage* SceneSprites::find(const QByteArray& key) {
+    const auto found = m_images.find(key);
+    if (found == m_images.end())
+        return nullptr;
+    found->paint = m_paint;
+    return &found->image;
+}
+
+static qsizetype keptBytes(const QByteArray& key, const QImage& image) {
+    return image.sizeInBytes() + key.size();
 }
 
 const QImage* SceneSprites::insert(const QByteArray& key, const QImage& image) {
-    // Resizes and new scales only add images; when they have piled up, start again.
-    if (m_bytes > MaxBytes)
-        clear();
-    m_bytes += image.sizeInBytes() + key.size();
-    return &*m_images.insert(key, image);
+    // Every new size or scale of the picture names a whole new set; the older sets go once they
+    // have piled up, and what the paint in progress uses stays.
+    if (m_bytes + keptBytes(key, image) > MaxBytes)
+        dropUnused();
+    const auto old = m_images.constFind(key);
+    if (old != m_images.constEnd())
+        m_bytes -= keptBytes(key, old->image);
+    m_bytes += keptBytes(key, image);
+    return &m_images.insert(key, Kept{image, m_paint})->image;
+}
+
+void SceneSprites::dropUnused() {
+    for (auto it = m_images.begin(); it != m_images.end();) {
+        if (it->paint == m_paint) {
+            ++it;
+            continue;
+        }
+        m_bytes -= keptBytes(it.key(), it->image);
+        it = m_images.erase(it);
+    }
+    // A QHash keeps its buckets when emptied; give back those of a set that has gone.
+    m_images.squeeze();
 }
 
 void SceneSprites::clear() {
@@ -508,6 +532,8 @@ void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geom
     QTransform toDevice;
     const bool copies = sprites && SpriteBatch::usable(painter, &toDevice);
     SpriteBatch batch(sprites ? *sprites : SceneSprites::shared());
+    if (copies)
+        sprites->beginPaint();
 
     if (!scene.title.isEmpty()) {
         painter.setFont(font(style::TitleFontPixels, true));

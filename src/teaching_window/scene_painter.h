@@ -57,21 +57,35 @@ private:
 // changes the roles of a few of them, and copying their pixels costs much less than drawing their
 // ellipses and shaping their text again. Each image is named by everything its pixels depend on
 // (role, text, size, device scale, where in a pixel it starts), so a changed weight, a new size or
-// another scale draws new images and never shows an old one.
+// another scale draws new images and never shows an old one. Once the images pass a few MiB, those
+// the paint in progress has not used are dropped, so resizing the window keeps one size's set.
 class SceneSprites {
 public:
     // The one set the teaching window's pictures share.
     static SceneSprites& shared();
+    // The bytes of images kept before the ones the paint in progress has not used are dropped.
+    static constexpr qsizetype MaxBytes = 4 * 1024 * 1024;
 
-    const QImage* find(const QByteArray& key) const;
+    // Starts a paint: images found or inserted from now on belong to it.
+    void beginPaint() { ++m_paint; }
+    // The image kept under `key`, marked as used by the paint in progress; null when none is.
+    const QImage* find(const QByteArray& key);
     const QImage* insert(const QByteArray& key, const QImage& image);
     void clear();
     int size() const { return static_cast<int>(m_images.size()); }
+    // The bytes of the kept images and their names.
+    qsizetype bytes() const { return m_bytes; }
 
 private:
-    static constexpr qsizetype MaxBytes = 48 * 1024 * 1024;
-    QHash<QByteArray, QImage> m_images;
+    struct Kept {
+        QImage image;
+        quint64 paint;  // the last paint that used it
+    };
+    void dropUnused();
+
+    QHash<QByteArray, Kept> m_images;
     qsizetype m_bytes = 0;
+    quint64 m_paint = 0;
 };
 
 // Paints the whole scene, background included, into `area` of the painter's device. With

@@ -174,6 +174,36 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeRow{"AnotherScale", [](Scene&, QSizeF&, double& ratio) { ratio = 2.0; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Dragging the window's edge: every size half a pixel apart names a new set of images. The set
+// stays within its bound (plus what one paint uses), and the last size still paints as drawn.
+TEST(Sprites, ResizingKeepsTheSetBoundedAndThePicturesRight) {
+    SceneSprites sprites;
+    const auto graph = teaching::TeachingGraph::fromState(sixVertices());
+    const Scene scene =
+        Walkthrough::kruskal(graph, teaching::traceKruskal(graph), circlePositions(graph.n)).frame(3).scene;
+    for (double ratio : {1.0, 2.0}) {
+        qsizetype onePaint = 0;
+        QSizeF size(500, 400);
+        for (int i = 0; i < 160; ++i, size += QSizeF(0.5, 0.5)) {
+            SceneSprites single;
+            if (i == 0) {
+                paint(scene, size, ratio, &single);
+                onePaint = single.bytes();
+                ASSERT_GT(onePaint, 0);
+            }
+            paint(scene, size, ratio, &sprites);
+            ASSERT_LE(sprites.bytes(), SceneSprites::MaxBytes + 2 * onePaint) << "after size " << i;
+        }
+        const Difference d =
+            difference(paint(scene, size, ratio, &sprites), paint(scene, size, ratio, nullptr));
+        EXPECT_LE(d.largest, Rounding) << "at device pixel " << d.at.x() << ", " << d.at.y();
+        // The images of the last size were kept, not dropped with the older sets.
+        const int kept = sprites.size();
+        paint(scene, size, ratio, &sprites);
+        EXPECT_EQ(sprites.size(), kept);
+    }
+}
+
 TEST(Sprites, APainterThatTurnsGetsTheDrawingItself) {
     // Copies made on the device's square grid of pixels cannot be laid on a turned one.
     SceneSprites sprites;
