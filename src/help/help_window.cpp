@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -95,7 +97,10 @@ HelpWindow::~HelpWindow() {
 }
 
 bool HelpWindow::busy() const {
-    return m_searching || m_indexing || m_engine->contentModel()->isCreatingContents() ||
+    // A run asked for is waited for until Qt reports its start (its thread sets up an engine of
+    // its own first), but not for good: Qt ends some runs before their start without a word.
+    const bool indexStartDue = m_indexRequested && !m_indexStartDeadline.hasExpired();
+    return m_searching || m_indexing || indexStartDue || m_engine->contentModel()->isCreatingContents() ||
            m_engine->indexModel()->isCreatingIndex();
 }
 
@@ -105,8 +110,16 @@ void HelpWindow::startIndexing() {
     // in progress; the window's one run is all the index needs.
     disconnect(m_engine, &QHelpEngineCore::setupFinished, search, nullptr);
     connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { m_indexing = true; });
-    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] { m_indexing = false; });
-    m_indexing = true;
+    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
+        m_indexing = false;
+        m_indexRequested = false;
+    });
+    // Qt starts no run, and says nothing, when the collection's folder is gone; nothing is then
+    // waited for at the window's end.
+    if (QFileInfo(m_engine->collectionFile()).dir().exists()) {
+        m_indexRequested = true;
+        m_indexStartDeadline = QDeadlineTimer(IndexStartWait);
+    }
     search->reindexDocumentation();
 }
 

@@ -2,6 +2,7 @@
 // the right, all read from one registered compiled help file. A top-level window of its own.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QRect>
 #include <QUrl>
 #include <QWidget>
@@ -42,6 +43,9 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
 
     void showPage(const QUrl& url);
+    // Whether a thread of Qt Help still works for the window: a search, the search index, the
+    // contents or the keyword index.
+    bool busy() const;
 
 private:
     QWidget* createContentsTab();
@@ -50,9 +54,6 @@ private:
     void runSearch(const QString& input);
     void searchFinished();
     void startIndexing();
-    // Whether a thread of Qt Help still works for the window: a search, the search index, the
-    // contents or the keyword index.
-    bool busy() const;
     static void deliverQueuedCallsUntil(const std::function<bool()>& done);
 
     QHelpEngine* m_engine;
@@ -65,8 +66,13 @@ private:
     bool m_searching = false;
     QString m_queuedSearch;
     bool m_hasQueuedSearch = false;
-    // From the start of an indexing run until its finished signal arrives.
+    // From Qt's report that the indexing run started until its finished signal arrives.
     bool m_indexing = false;
+    // From asking for the run until its finished signal arrives; its start is waited for until
+    // the deadline.
+    static constexpr int IndexStartWait = 5000;
+    bool m_indexRequested = false;
+    QDeadlineTimer m_indexStartDeadline;
 };
 
 }  // namespace help

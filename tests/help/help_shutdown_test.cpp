@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -98,6 +99,25 @@ TEST(HelpShutdown, ClosingRightAfterOpeningLetsTheBackgroundWorkEndFirst) {
         EXPECT_FALSE(atTeardown.creatingIndex);
         EXPECT_EQ(atTeardown.indexingRunsFinished, 1);
     }
+}
+
+// Qt starts no indexing run, and sends no signal, when the collection's folder has gone; the
+// window must then not count on a run and wait for it at its end.
+TEST(HelpShutdown, AnIndexingRunQtNeverStartsIsNotWaitedFor) {
+    auto folder = std::make_unique<QTemporaryDir>();
+    const QString qch = folder->filePath(QStringLiteral("help.qch"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/help/help.qch"), qch));
+    auto engine = std::make_unique<QHelpEngine>(folder->filePath(QStringLiteral("help.qhc")));
+    engine->setReadOnly(false);
+    ASSERT_TRUE(engine->setupData());
+    ASSERT_TRUE(engine->registerDocumentation(qch));
+    ASSERT_TRUE(engine->setupData());
+    QSignalSpy started(engine->searchEngine(), &QHelpSearchEngine::indexingStarted);
+    folder.reset();
+    help::HelpWindow window(engine.release(), help::HelpLauncher::pageUrl());
+    EXPECT_TRUE(helptest::waitUntil([&] { return !window.busy(); }))
+        << "still busy; indexing runs started: " << started.count();
+    EXPECT_EQ(started.count(), 0);
 }
 
 // Sets TMPDIR for the life of the object; nullopt unsets it.
