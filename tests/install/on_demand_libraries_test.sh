@@ -17,6 +17,10 @@ done
 
 check_library() {  # LIBRARY ENTRY NEEDS
     exports "$1" | grep -qx "$2" || fail "$(basename "$1") has no entry $2"
+    # Its entry point alone, so nothing of it binds to the program's functions of the same names.
+    local others
+    others=$(exports "$1" | grep -vxE "$2|__bss_start|_edata|_end|_init|_fini" || true)
+    [[ -z $others ]] || fail "$(basename "$1") exports more than $2: $(head -5 <<<"$others" | tr '\n' ' ')"
     needed "$1" | grep -qx "$3" || fail "$(basename "$1") does not bring $3"
 }
 check_library "$help_library" project1MakeHelpWindow libQt6Help.so.6
