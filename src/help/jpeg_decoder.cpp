@@ -1,12 +1,10 @@
 #include "help/jpeg_decoder.h"
 
-#include <QLibrary>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jerror.h>
@@ -14,46 +12,6 @@
 
 namespace help {
 namespace {
-
-// libjpeg's entry points, from the library loaded the first time a picture is decoded (the help
-// picture, when it is first painted) rather than at start-up: until the picture shows, libjpeg
-// costs nothing. The library is the one jpeglib.h belongs to, by its soname.
-struct Libjpeg {
-    decltype(&::jpeg_std_error) std_error;
-    decltype(&::jpeg_CreateDecompress) CreateDecompress;
-    decltype(&::jpeg_mem_src) mem_src;
-    decltype(&::jpeg_read_header) read_header;
-    decltype(&::jpeg_start_decompress) start_decompress;
-    decltype(&::jpeg_read_scanlines) read_scanlines;
-    decltype(&::jpeg_finish_decompress) finish_decompress;
-    decltype(&::jpeg_destroy_decompress) destroy_decompress;
-};
-
-// Throws std::runtime_error when the library or one of its entry points cannot be found; it is
-// looked for again on the next call then.
-const Libjpeg& libjpeg() {
-    static Libjpeg entries{};
-    if (entries.destroy_decompress)
-        return entries;
-    QLibrary library(QStringLiteral("jpeg"), 62);  // never unloaded
-    const auto entry = [&library](auto& pointer, const char* name) {
-        pointer = reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(library.resolve(name));
-        if (!pointer)
-            throw std::runtime_error("Рисунок JPEG не может быть прочитан: нет библиотеки libjpeg.so.62 (" +
-                                     library.errorString().toStdString() + ")");
-    };
-    Libjpeg found{};
-    entry(found.std_error, "jpeg_std_error");
-    entry(found.CreateDecompress, "jpeg_CreateDecompress");
-    entry(found.mem_src, "jpeg_mem_src");
-    entry(found.read_header, "jpeg_read_header");
-    entry(found.start_decompress, "jpeg_start_decompress");
-    entry(found.read_scanlines, "jpeg_read_scanlines");
-    entry(found.finish_decompress, "jpeg_finish_decompress");
-    entry(found.destroy_decompress, "jpeg_destroy_decompress");
-    entries = found;
-    return entries;
-}
 
 // libjpeg reports a fatal error by calling error_exit, which by default calls exit(). We jump
 // back to the frame that armed the jump instead; that frame holds only plain C data, so the
@@ -86,8 +44,8 @@ extern "C" boolean inputEnded(j_decompress_ptr cinfo) {
     return FALSE;
 }
 
-void installErrorManager(const Libjpeg& jpeg, jpeg_decompress_struct& cinfo, ErrorManager& manager) {
-    cinfo.err = jpeg.std_error(&manager.base);
+void installErrorManager(jpeg_decompress_struct& cinfo, ErrorManager& manager) {
+    cinfo.err = jpeg_std_error(&manager.base);
     manager.base.error_exit = errorExit;
     manager.base.emit_message = emitMessage;
     manager.base.output_message = outputMessage;
@@ -101,10 +59,10 @@ void installErrorManager(const Libjpeg& jpeg, jpeg_decompress_struct& cinfo, Err
 
 // Copies the decoded rows into `image`, which has the header's size and format. It holds only
 // plain data, since a libjpeg failure jumps out of it.
-void readPixels(const Libjpeg& jpeg, jpeg_decompress_struct& cinfo, QImage& image) {
+void readPixels(jpeg_decompress_struct& cinfo, QImage& image) {
     const bool grey = image.format() == QImage::Format_Grayscale8;
     cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg.start_decompress(&cinfo);
+    jpeg_start_decompress(&cinfo);
     const int width = static_cast<int>(cinfo.output_width);
     JSAMPLE* rowBuffer = static_cast<JSAMPLE*>((*cinfo.mem->alloc_large)(
         reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, static_cast<size_t>(width) * 3));
@@ -112,38 +70,36 @@ void readPixels(const Libjpeg& jpeg, jpeg_decompress_struct& cinfo, QImage& imag
         const int y = static_cast<int>(cinfo.output_scanline);
         uchar* line = image.scanLine(y);
         JSAMPROW row = grey ? line : rowBuffer;
-        jpeg.read_scanlines(&cinfo, &row, 1);
+        jpeg_read_scanlines(&cinfo, &row, 1);
         if (!grey) {
             auto* pixels = reinterpret_cast<QRgb*>(line);
             for (int x = 0; x < width; ++x)
                 pixels[x] = qRgb(rowBuffer[3 * x], rowBuffer[3 * x + 1], rowBuffer[3 * x + 2]);
         }
     }
-    jpeg.finish_decompress(&cinfo);
+    jpeg_finish_decompress(&cinfo);
 }
 
 // Reads the header into `info` and, when `image` is given, the pixels into it. Everything
 // between setjmp and a possible longjmp lives in plain C structures or in the caller's
 // objects, which stay valid; the C++ work (throwing) happens after the jump returns.
-bool readStream(const Libjpeg& jpeg, const QByteArray& data, ErrorManager& manager, JpegInfo& info,
-                QImage* image) {
+bool readStream(const QByteArray& data, ErrorManager& manager, JpegInfo& info, QImage* image) {
     jpeg_decompress_struct cinfo;
-    installErrorManager(jpeg, cinfo, manager);
+    installErrorManager(cinfo, manager);
     if (setjmp(manager.jump)) {
-        jpeg.destroy_decompress(&cinfo);
+        jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    // What the jpeg_create_decompress macro expands to.
-    jpeg.CreateDecompress(&cinfo, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
-    jpeg.mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     cinfo.src->fill_input_buffer = inputEnded;
-    jpeg.read_header(&cinfo, TRUE);
+    jpeg_read_header(&cinfo, TRUE);
     info = JpegInfo{static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height),
                     cinfo.num_components, cinfo.progressive_mode != FALSE};
     if (image)
-        readPixels(jpeg, cinfo, *image);
-    jpeg.destroy_decompress(&cinfo);
+        readPixels(cinfo, *image);
+    jpeg_destroy_decompress(&cinfo);
     return true;
 }
 
@@ -152,10 +108,9 @@ bool readStream(const Libjpeg& jpeg, const QByteArray& data, ErrorManager& manag
 JpegInfo inspectJpeg(const QByteArray& data) {
     if (data.isEmpty())
         throw std::runtime_error("Рисунок JPEG пуст и не может быть прочитан");
-    const Libjpeg& jpeg = libjpeg();
     ErrorManager manager;
     JpegInfo info{};
-    if (!readStream(jpeg, data, manager, info, nullptr))
+    if (!readStream(data, manager, info, nullptr))
         throwDamaged(manager.message);
     return info;
 }
@@ -171,7 +126,7 @@ QImage decodeJpeg(const QByteArray& data) {
         throw std::runtime_error("Для рисунка JPEG не хватает памяти");
     ErrorManager manager;
     JpegInfo again{};
-    if (!readStream(libjpeg(), data, manager, again, &image))
+    if (!readStream(data, manager, again, &image))
         throwDamaged(manager.message);
     return image;
 }

@@ -67,7 +67,7 @@ void TForm1::createControls() {
     sr = new platform::StringGrid(m_content);
     SpeedButton4 = new platform::StepButton(this, "SpeedButton4", {183, 283, 1, 2}, false);
     SpeedButton5 = new platform::StepButton(this, "SpeedButton5", {146, 539, 1, 2}, true);
-    Edit1 = lineEditInWindowFont();
+    Edit1 = new QLineEdit(m_content);
     Label1 = new QLabel(QString::fromUtf8("Узлов ----->"), m_content);
     SpeedButton6 = new QToolButton(m_content);
     SpeedButton7 = new platform::StepButton(this, "SpeedButton7", {210, 283, 1, 2}, false);
@@ -103,17 +103,6 @@ void TForm1::createControls() {
 
     m_sourceCanvas = std::make_unique<drawing::Canvas>(Image1->bitmap());
     m_treeCanvas = std::make_unique<drawing::Canvas>(Image2->bitmap());
-}
-
-// Qt's line edit lays its text out once in the application's font before it takes its own; with
-// the window's font standing in for that moment (and no widget told of it), the application's
-// default family is not loaded at start just for that.
-QLineEdit* TForm1::lineEditInWindowFont() {
-    const QFont applicationFont = QGuiApplication::font();
-    QGuiApplication::setFont(font());
-    auto* edit = new QLineEdit(m_content);
-    QGuiApplication::setFont(applicationFont);
-    return edit;
 }
 
 void TForm1::placeControls() {

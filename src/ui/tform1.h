@@ -123,7 +123,6 @@ protected:
 
 private:
     void createControls();
-    QLineEdit* lineEditInWindowFont();
     void placeControls();
     void setTabOrderAndNames();
     void connectHandlers();

@@ -77,7 +77,7 @@ appstreamcli validate-tree --pedantic --no-net "$work/tree/usr" || fail "the pac
 # Dependencies: each one named once, with the package of every library the executables load.
 depends=$(dpkg-deb -f "$deb" Depends)
 mapfile -t declared < <(tr ',' '\n' <<<"$depends" | sed -e 's/(.*)//' -e 's/[[:space:]]//g' | grep -v '^$')
-for package in libjpeg62-turbo fonts-liberation libqt6sql6-sqlite qt6-translations-l10n; do
+for package in fonts-liberation libqt6sql6-sqlite qt6-translations-l10n; do
     printf '%s\n' "${declared[@]}" | grep -qx "$package" || fail "Depends lacks $package: $depends"
 done
 # The package dpkg names as the owner of a library file, tried under the names a merged /usr

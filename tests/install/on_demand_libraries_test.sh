@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # What the executable loads at start: none of Qt Help, Qt SQL and Qt SVG, which come with the
-# program's own libraries loaded on demand, each with the entry point the program looks up; nor
-# libjpeg, which the help picture's decoder loads when it first decodes.
+# program's own libraries loaded on demand, each with the entry point the program looks up.
 #   on_demand_libraries_test.sh PROGRAM HELP_LIBRARY SVG_LIBRARY
 set -euo pipefail
 program=${1:?program} help_library=${2:?help library} svg_library=${3:?svg library}
@@ -11,7 +10,7 @@ exports() { nm -D --defined-only "$1" | awk '{ print $3 }'; }
 
 at_start=$(needed "$program")
 grep -qx 'libQt6Widgets.so.6' <<<"$at_start" || fail "no Qt Widgets among the program's libraries: $at_start"
-for late in libQt6Help.so.6 libQt6Sql.so.6 libQt6Svg.so.6 libjpeg.so.62; do
+for late in libQt6Help.so.6 libQt6Sql.so.6 libQt6Svg.so.6; do
     if grep -qx "$late" <<<"$at_start"; then fail "the program loads $late at start"; fi
 done
 
@@ -25,4 +24,4 @@ check_library() {  # LIBRARY ENTRY NEEDS
 }
 check_library "$help_library" project1MakeHelpWindow libQt6Help.so.6
 check_library "$svg_library" project1WriteSvg libQt6Svg.so.6
-echo "Qt Help, Qt SQL, Qt SVG and libjpeg are loaded only on demand"
+echo "Qt Help, Qt SQL and Qt SVG come only with the libraries loaded on demand"

@@ -71,21 +71,6 @@ TEST_F(FormFixture, WindowHasItsCaptionSizeAndNavyFont) {
     EXPECT_EQ(form->pos(), QPoint(126, 80));
 }
 
-// The window's font stands in for the application's while the count box is made; other windows
-// (the reports, the input box, the help) keep the application's own font.
-TEST_F(FormFixture, BuildingTheWindowLeavesTheApplicationFont) {
-    form.reset();
-    const QFont before = QGuiApplication::font();
-    ASSERT_NE(QFontInfo(before).family(), "Liberation Sans");
-    form = std::make_unique<ui::TForm1>();
-    EXPECT_EQ(QGuiApplication::font(), before);
-    EXPECT_EQ(QFont(), before);
-    EXPECT_EQ(form->Edit1->font(), form->font());
-    QLineEdit elsewhere;
-    EXPECT_EQ(elsewhere.font(), before);
-    EXPECT_EQ(QFontInfo(elsewhere.font()).family(), QFontInfo(before).family());
-}
-
 TEST_F(FormFixture, ShownMaximizedItRestoresTo1024By768WithItsFrame) {
     form.reset();
     form = std::make_unique<ui::TForm1>();
