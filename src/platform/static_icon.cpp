@@ -46,11 +46,15 @@ public:
         return side > 0 ? QSize(side, side) : QSize();
     }
 
+    // On a device of 200 % the picture for twice the rectangle's pixels, drawn into the rectangle.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        const QPixmap drawn = pixmap(rect.size(), mode, state);
-        painter->drawPixmap(
-            rect.topLeft() + QPoint((rect.width() - drawn.width()) / 2, (rect.height() - drawn.height()) / 2),
-            drawn);
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        const QSizeF shown = drawn.deviceIndependentSize();
+        painter->drawPixmap(QPointF(rect.left() + (rect.width() - shown.width()) / 2,
+                                    rect.top() + (rect.height() - shown.height()) / 2),
+                            drawn);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {

@@ -93,6 +93,51 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StaticIconSize, testing::ValuesIn(AskedSizes), [
     return name;
 });
 
+namespace {
+
+// Painting the icon into a rectangle of a device with a pixel ratio: the picture for the
+// rectangle's device pixels, pixel for pixel, at the rectangle's place in device pixels.
+struct Painted {
+    const char* name;
+    double ratio;
+    QRect rect;     // in the device's own units
+    int source;     // the picture drawn, as many device pixels wide
+    QPoint device;  // where its first pixel lands
+};
+
+const Painted PaintedCases[] = {
+    {"at100", 1.0, {1, 1, 4, 4}, 4, {1, 1}},
+    {"at200TheDoubleSizedPicture", 2.0, {1, 1, 2, 2}, 4, {2, 2}},
+    {"at200TheLargestPicture", 2.0, {0, 1, 4, 4}, 8, {0, 2}},
+    {"at200AWideAreaCentred", 2.0, {1, 1, 4, 2}, 4, {4, 2}},
+};
+
+class StaticIconPaint : public testing::TestWithParam<Painted> {};
+
+}  // namespace
+
+TEST_P(StaticIconPaint, DrawsThePictureForTheDevicePixels) {
+    const Painted& asked = GetParam();
+    const Pictures p;
+    QImage image(QSize(6, 6) * asked.ratio, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(asked.ratio);
+    {
+        QPainter painter(&image);
+        p.icon.paint(&painter, asked.rect);
+    }
+    const QRect drawn(asked.device, QSize(asked.source, asked.source));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb want =
+                drawn.contains(x, y) ? qRgb(asked.source, x - drawn.left(), y - drawn.top()) : 0u;
+            ASSERT_EQ(image.pixel(x, y), want) << "at device pixel " << x << ", " << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, StaticIconPaint, testing::ValuesIn(PaintedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(StaticIcon, DisabledIsGreyedFromTheSamePicture) {
     const Pictures p;
     const QImage normal = p.icon.pixmap(QSize(4, 4)).toImage().convertToFormat(QImage::Format_ARGB32);
