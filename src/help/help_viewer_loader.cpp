@@ -2,7 +2,7 @@
 #include <QWidget>
 
 #include "help/help_viewer.h"
-#include "platform/on_demand_library.h"
+#include "on_demand/on_demand_library.h"
 
 namespace help {
 
@@ -14,7 +14,7 @@ MakeWindow loadEntry() {
     static MakeWindow entry = nullptr;  // looked for again after a failure
     if (!entry)
         entry = reinterpret_cast<MakeWindow>(
-            platform::resolveOnDemand(QStringLiteral("libproject1_help.so"), "project1MakeHelpWindow"));
+            on_demand::resolveOnDemand(QStringLiteral("libproject1_help.so"), "project1MakeHelpWindow"));
     if (!entry)
         failToOpen("не найдена библиотека справки libproject1_help.so.");
     return entry;

@@ -1,5 +1,5 @@
 // The program's own writeSvg: loads libproject1_svg.so on first use and calls into it.
-#include "platform/on_demand_library.h"
+#include "on_demand/on_demand_library.h"
 #include "teaching_window/svg_writer.h"
 
 namespace teaching_window {
@@ -14,7 +14,7 @@ bool writeSvg(const QString& path, QSize size, const Painting& paint, QString& r
     static WriteSvg entry = nullptr;  // looked for again after a failure
     if (!entry)
         entry = reinterpret_cast<WriteSvg>(
-            platform::resolveOnDemand(QStringLiteral("libproject1_svg.so"), "project1WriteSvg"));
+            on_demand::resolveOnDemand(QStringLiteral("libproject1_svg.so"), "project1WriteSvg"));
     if (!entry) {
         reason = QString::fromUtf8("не найдена библиотека libproject1_svg.so");
         return false;

@@ -6,7 +6,7 @@
 #include <QFunctionPointer>
 #include <QString>
 
-namespace platform {
+namespace on_demand {
 
 // Loads `fileName` from the first folder that has it with `symbol` in it and returns the
 // symbol's address, or nullptr when none has. The folders, in order: beside the executable (the
@@ -16,4 +16,4 @@ namespace platform {
 // never unloaded, since code and objects of it may live as long as the program.
 QFunctionPointer resolveOnDemand(const QString& fileName, const char* symbol);
 
-}  // namespace platform
+}  // namespace on_demand

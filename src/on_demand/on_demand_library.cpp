@@ -1,11 +1,11 @@
-#include "platform/on_demand_library.h"
+#include "on_demand/on_demand_library.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
 
-namespace platform {
+namespace on_demand {
 
 namespace {
 
@@ -35,4 +35,4 @@ QFunctionPointer resolveOnDemand(const QString& fileName, const char* symbol) {
     return nullptr;
 }
 
-}  // namespace platform
+}  // namespace on_demand
