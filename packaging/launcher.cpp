@@ -6,9 +6,10 @@
 // or noexec home, a file or a link where the folder should be, a folder others may write), it
 // runs the installed executable instead and says why on standard error.
 // The installed executable is the file "Project1" beside the launcher's own executable; the
-// libraries the program loads on demand (the *.so files there, the help's) are copied beside
-// the copy too, so that the copy and its libraries always come from one install. The copy is
-// started with the installed executable's path as its argv[0].
+// libraries the program loads on demand (every *.so file there: the help's libproject1_help.so
+// and the SVG writer's libproject1_svg.so) are copied beside the copy too, so that the copy and
+// its libraries always come from one install. The copy is started with the installed
+// executable's path as its argv[0].
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
