@@ -7,6 +7,9 @@ program=${1:?program} help_library=${2:?help library} svg_library=${3:?svg libra
 fail() { echo "FAIL: $*" >&2; exit 1; }
 needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
 exports() { nm -D --defined-only "$1" | awk '{ print $3 }'; }
+# The functions a library exports (text symbols, weak ones too); the sanitizers' build also
+# exports the type descriptions of function types, which are data and bind no call.
+exported_functions() { nm -D --defined-only "$1" | awk '$2 ~ /^[TWi]$/ { print $3 }'; }
 
 at_start=$(needed "$program")
 grep -qx 'libQt6Widgets.so.6' <<<"$at_start" || fail "no Qt Widgets among the program's libraries: $at_start"
@@ -18,7 +21,7 @@ check_library() {  # LIBRARY ENTRY NEEDS
     exports "$1" | grep -qx "$2" || fail "$(basename "$1") has no entry $2"
     # Its entry point alone, so nothing of it binds to the program's functions of the same names.
     local others
-    others=$(exports "$1" | grep -vxE "$2|__bss_start|_edata|_end|_init|_fini" || true)
+    others=$(exported_functions "$1" | grep -vxE "$2|_init|_fini" || true)
     [[ -z $others ]] || fail "$(basename "$1") exports more than $2: $(head -5 <<<"$others" | tr '\n' ' ')"
     needed "$1" | grep -qx "$3" || fail "$(basename "$1") does not bring $3"
 }
