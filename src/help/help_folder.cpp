@@ -134,8 +134,34 @@ bool isStale(int fd, int minimumAgeSeconds) {
 
 }  // namespace
 
+namespace {
+
+bool anyLive() {
+    for (const char* path : liveFolders) {
+        if (path[0] != '\0')
+            return true;
+    }
+    return false;
+}
+
+// exit() destroys the thread-local objects of its calling thread before it runs any exit
+// routine. Routines that other code adds after the help's (as Qt Help's threads first use
+// something) would otherwise run first and tear down what those threads still use, so this
+// object adds the help's routine once more at that moment, ahead of all of them.
+struct AheadOfEveryExitRoutine {
+    ~AheadOfEveryExitRoutine() {
+        if (anyLive())
+            ::on_exit(endWithTheHelpOpen, nullptr);
+    }
+};
+
+}  // namespace
+
 void armExitCleanup() {
     ::on_exit(endWithTheHelpOpen, nullptr);
+    // Made in the thread that opens the help, the one whose exit() Qt calls.
+    static thread_local AheadOfEveryExitRoutine ahead;
+    (void)ahead;
 }
 
 std::string temporaryBase() {
