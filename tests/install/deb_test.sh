@@ -95,7 +95,10 @@ mapfile -t elf_files < <(find "$work/tree" -type f -exec sh -c 'head -c 4 "$1" |
 for executable in "${elf_files[@]}"; do
     ldd "$executable" >"$work/ldd"
     while read -r library; do
-        path=$(awk -v name="$library" '$1 == name && $2 == "=>" { print $3; exit }' "$work/ldd")
+        # The dynamic loader itself (needed where the program uses thread-local storage) is
+        # listed by its path alone.
+        path=$(awk -v name="$library" '($1 == name && $2 == "=>") { print $3; exit }
+            ($2 ~ /^\(0x/ && $1 ~ ("/" name "$")) { print $1; exit }' "$work/ldd")
         [[ -n $path ]] || fail "ldd does not resolve $library of $executable"
         owner=$(owner_of "$path") || fail "no package owns $path"
         printf '%s\n' "${declared[@]}" | grep -qx "$owner" || fail "Depends lacks $owner (for $library): $depends"
