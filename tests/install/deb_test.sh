@@ -77,8 +77,15 @@ appstreamcli validate-tree --pedantic --no-net "$work/tree/usr" || fail "the pac
 # Dependencies: each one named once, with the package of every library the executables load.
 depends=$(dpkg-deb -f "$deb" Depends)
 mapfile -t declared < <(tr ',' '\n' <<<"$depends" | sed -e 's/(.*)//' -e 's/[[:space:]]//g' | grep -v '^$')
+# Whether Depends names the package. A loop, not `printf | grep -q`: under pipefail that pipeline
+# fails now and then when grep, matching early, closes the pipe before printf has written all.
+declares() {
+    local package
+    for package in "${declared[@]}"; do [[ $package == "$1" ]] && return 0; done
+    return 1
+}
 for package in fonts-liberation libqt6sql6-sqlite qt6-translations-l10n; do
-    printf '%s\n' "${declared[@]}" | grep -qx "$package" || fail "Depends lacks $package: $depends"
+    declares "$package" || fail "Depends lacks $package: $depends"
 done
 # The package dpkg names as the owner of a library file, tried under the names a merged /usr
 # gives it.
@@ -101,7 +108,7 @@ for executable in "${elf_files[@]}"; do
             ($2 ~ /^\(0x/ && $1 ~ ("/" name "$")) { print $1; exit }' "$work/ldd")
         [[ -n $path ]] || fail "ldd does not resolve $library of $executable"
         owner=$(owner_of "$path") || fail "no package owns $path"
-        printf '%s\n' "${declared[@]}" | grep -qx "$owner" || fail "Depends lacks $owner (for $library): $depends"
+        declares "$owner" || fail "Depends lacks $owner (for $library): $depends"
     done < <(readelf -d "$executable" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 done
 
