@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "help/help_page_view.h"
+#include "platform/screen_place.h"
 
 namespace help {
 
@@ -29,13 +30,7 @@ QString HelpWindow::pageTitle() {
 }
 
 QRect HelpWindow::screenRect(const QRect& available) {
-    constexpr int Inset = 50;
-    QRect rect(available.topLeft() + QPoint(Inset, Inset), PreferredSize.boundedTo(available.size()));
-    if (rect.right() > available.right())
-        rect.moveRight(available.right());
-    if (rect.bottom() > available.bottom())
-        rect.moveBottom(available.bottom());
-    return rect;
+    return platform::placeOnScreen(available, PreferredSize, 50);
 }
 
 int HelpWindow::navigationWidth() const {

@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "platform/screen_place.h"
 #include "teaching_window/matrix_view.h"
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
@@ -61,13 +62,7 @@ TeachingWindow::TeachingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 TeachingWindow::~TeachingWindow() = default;
 
 QRect TeachingWindow::screenRect(const QRect& available) {
-    constexpr int Inset = 30;
-    QRect rect(available.topLeft() + QPoint(Inset, Inset), PreferredSize.boundedTo(available.size()));
-    if (rect.right() > available.right())
-        rect.moveRight(available.right());
-    if (rect.bottom() > available.bottom())
-        rect.moveBottom(available.bottom());
-    return rect;
+    return platform::placeOnScreen(available, PreferredSize, 30);
 }
 
 void TeachingWindow::createControls() {
