@@ -14,6 +14,7 @@
 
 #include "help/help_launcher.h"
 #include "help/help_picture.h"
+#include "platform/application_font.h"
 #include "platform/error_report.h"
 #include "platform/focus_return.h"
 #include "platform/help_holder.h"
@@ -67,7 +68,10 @@ void TForm1::createControls() {
     sr = new platform::StringGrid(m_content);
     SpeedButton4 = new platform::StepButton(this, "SpeedButton4", {183, 283, 1, 2}, false);
     SpeedButton5 = new platform::StepButton(this, "SpeedButton5", {146, 539, 1, 2}, true);
-    Edit1 = new QLineEdit(m_content);
+    {
+        const platform::ApplicationFontStandIn windowFont(font());
+        Edit1 = new QLineEdit(m_content);
+    }
     Label1 = new QLabel(QString::fromUtf8("Узлов ----->"), m_content);
     SpeedButton6 = new QToolButton(m_content);
     SpeedButton7 = new platform::StepButton(this, "SpeedButton7", {210, 283, 1, 2}, false);

@@ -1,6 +1,8 @@
 // The window after start-up: state, grids, pictures, focus, and every control's place and texts.
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -69,6 +71,20 @@ TEST_F(FormFixture, WindowHasItsCaptionSizeAndNavyFont) {
     ASSERT_FALSE(form->windowHandle()->frameMargins().isNull());
     EXPECT_EQ(form->frameGeometry().size(), QSize(1024, 768));
     EXPECT_EQ(form->pos(), QPoint(126, 80));
+}
+
+// The window's font stands in for the application's while the count box is made; other windows
+// (the reports, the input box, the help) keep the application's own font.
+TEST_F(FormFixture, BuildingTheWindowLeavesTheApplicationFont) {
+    form.reset();
+    const QFont before = QGuiApplication::font();
+    ASSERT_NE(QFontInfo(before).family(), "Liberation Sans");
+    form = std::make_unique<ui::TForm1>();
+    EXPECT_EQ(QGuiApplication::font(), before);
+    EXPECT_EQ(form->Edit1->font(), form->font());
+    QLineEdit elsewhere;
+    EXPECT_EQ(elsewhere.font(), before);
+    EXPECT_EQ(QFontInfo(elsewhere.font()).family(), QFontInfo(before).family());
 }
 
 TEST_F(FormFixture, ShownMaximizedItRestoresTo1024By768WithItsFrame) {
