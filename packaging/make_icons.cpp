@@ -88,14 +88,23 @@ QImage drawPng(int size) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-// The pictures as static arrays of premultiplied ARGB words, the form a pixmap keeps, for
-// platform::staticIcon (program_icon.h).
+// The window gets the icon up to 128 px, the sizes Qt itself offers the window system for a
+// scalable icon: a title bar or a window switcher asks for no more, and the desktop takes larger
+// ones from the installed theme icons. A 256 px picture would add 256 KB to what X is sent at start.
+constexpr int LargestWindowIcon = 128;
+
+// The pictures up to LargestWindowIcon as static arrays of premultiplied ARGB words, the form a
+// pixmap keeps, for platform::staticIcon (program_icon.h).
 bool writePixelsSource(const QString& name, const std::vector<QImage>& images) {
     std::string text =
         "// Written by make_icons: the program's icon, one premultiplied ARGB picture per size.\n"
         "#include \"program_icon.h\"\n\nnamespace {\n";
     char word[16];
-    for (const QImage& drawn : images) {
+    std::vector<QImage> window;
+    for (const QImage& image : images)
+        if (image.width() <= LargestWindowIcon)
+            window.push_back(image);
+    for (const QImage& drawn : window) {
         const QImage image = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         text += "const std::uint32_t Pixels" + std::to_string(image.width()) + "[] = {";
         for (int y = 0; y < image.height(); ++y) {
@@ -112,7 +121,7 @@ bool writePixelsSource(const QString& name, const std::vector<QImage>& images) {
         text += "};\n";
     }
     text += "const platform::IconPixels Pictures[] = {\n";
-    for (const QImage& image : images) {
+    for (const QImage& image : window) {
         const std::string size = std::to_string(image.width());
         text += "    {" + size + ", Pixels" + size + "},\n";
     }

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The window's own icon, as the X server holds it: starts the program in a real X window and
-# reads its _NET_WM_ICON property, which must carry the icon at every size the desktop gets,
-# each pixel for pixel the PNG drawn at build time (decoded here by ImageMagick).
+# reads its _NET_WM_ICON property, which must carry the icon at every size up to 128 px and no
+# other, each pixel for pixel the PNG drawn at build time (decoded here by ImageMagick). Larger
+# icons the desktop takes from the installed theme icons.
 #   window_icon_test.sh PROGRAM ICON_DIR        (run under xvfb-run)
 set -euo pipefail
 program=${1:?program}
 icons=${2:?icon folder}
-sizes=(16 32 48 64 128 256)
+sizes=(16 32 48 64 128)
 
 work=$(mktemp -d)
 program_pid=
@@ -59,4 +60,7 @@ for size in "${sizes[@]}"; do
             >"$work/expected-$size"
     cmp -s "$got" "$work/expected-$size" || fail "the ${size} x ${size} icon on the window differs from project1-$size.png"
 done
+expected=$(for size in "${sizes[@]}"; do echo "icon-${size}x${size}"; done | sort)
+[[ $(cd "$work" && ls icon-* | sort) == "$expected" ]] ||
+    fail "the window carries other icons than ${sizes[*]} px: $(cd "$work" && ls icon-* | tr '\n' ' ')"
 echo "the window carries the program's icon at ${sizes[*]} px"
