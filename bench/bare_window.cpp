@@ -2,8 +2,8 @@
 // and shows stock controls at the main window's places and sizes, in a scroll area of the same
 // content size, with the same caption and font, shown maximized as the program's window is:
 // two QTableWidgets of 4 x 4 "-" cells with numbered headers, a line edit, three labels, a tool
-// button, a check box, a push button, two white 568 x 285 pictures, the help badge read by
-// Qt's own image reader, and a tiny focusable widget.
+// button, a ticked check box, two push buttons, two white 568 x 285 pictures, the help badge
+// read by Qt's own image reader, and a tiny focusable widget.
 //
 //   bench_bare_window BADGE.jpg
 #include <QApplication>
@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
     focusHolder->setFocusPolicy(Qt::StrongFocus);
     auto* ok = new QToolButton(content);
     ok->setText(QStringLiteral("OK"));
+    auto* randomPlaces =
+        new QCheckBox(QString::fromUtf8("Произвольное расположение вершин графа на рисунке"), content);
+    randomPlaces->setChecked(true);
 
     const struct {
         QWidget* control;
@@ -72,13 +75,13 @@ int main(int argc, char** argv) {
         {table(content), {7, 46, 259, 229}},
         {new QLabel(QString::fromUtf8("Результат :"), content), {9, 274, 68, 16}},
         {table(content), {7, 293, 259, 229}},
-        {new QCheckBox(QString::fromUtf8("Произвольное расположение вершин графа на рисунке"), content),
-         {9, 530, 200, 64}},
+        {randomPlaces, {9, 530, 200, 64}},
         {picture(content, blank), {274, 9, 568, 285}},
         {picture(content, blank), {274, 297, 568, 285}},
         {picture(content, QPixmap(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString())),
          {859, 37, 75, 65}},
         {new QPushButton(QString::fromUtf8("Просчитать результат"), content), {393, 594, 202, 47}},
+        {new QPushButton(QString::fromUtf8("Разбор по шагам"), content), {640, 594, 202, 47}},
         {focusHolder, {202, 558, 9, 1}},
     };
     for (const auto& place : places) place.control->setGeometry(place.bounds);
