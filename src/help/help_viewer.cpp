@@ -4,7 +4,20 @@
 
 #include "help/help_window.h"
 
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void registerHelpDocument() {
+    Q_INIT_RESOURCE(help_document);
+}
+
 namespace help {
+
+void prepareHelpViewer() {
+    static const bool registered = [] {
+        registerHelpDocument();
+        return true;
+    }();
+    (void)registered;
+}
 
 std::unique_ptr<QWidget> makeHelpWindow(const QString& qchPath, const QString& collectionPath,
                                         const QUrl& page) {

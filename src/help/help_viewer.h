@@ -14,6 +14,11 @@ class QWidget;
 
 namespace help {
 
+// Makes the help's part of the program ready, and with it the compiled help ":/help/help.qch":
+// the program loads the help's library here. Throws std::runtime_error with a Russian sentence
+// when that library cannot be loaded.
+void prepareHelpViewer();
+
 // Registers the compressed help file `qchPath` in a new collection file `collectionPath` and
 // returns the help window (a HelpWindow) showing `page`, not yet shown. Throws
 // std::runtime_error with a Russian sentence when the collection cannot be made, the help file

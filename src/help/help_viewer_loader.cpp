@@ -1,4 +1,5 @@
-// The program's own makeHelpWindow: loads libproject1_help.so on first use and calls into it.
+// The program's own prepareHelpViewer and makeHelpWindow: load libproject1_help.so on first use
+// and call into it.
 #include <QWidget>
 
 #include "help/help_viewer.h"
@@ -21,6 +22,11 @@ MakeWindow loadEntry() {
 }
 
 }  // namespace
+
+// Loading the library also registers the compiled help that lies in it.
+void prepareHelpViewer() {
+    loadEntry();
+}
 
 std::unique_ptr<QWidget> makeHelpWindow(const QString& qchPath, const QString& collectionPath,
                                         const QUrl& page) {

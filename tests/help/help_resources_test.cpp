@@ -8,6 +8,7 @@
 
 #include "help/help_launcher.h"
 #include "help/help_resources.h"
+#include "help/help_viewer.h"
 #include "help/help_window.h"
 
 namespace {
@@ -19,7 +20,7 @@ QByteArray resource(const char* path) {
 }
 
 TEST(HelpResources, compiledHelpIsEmbeddedAsAQtHelpDatabase) {
-    help::initHelpResources();
+    help::prepareHelpViewer();
     ASSERT_TRUE(QFile(QStringLiteral(":/help/help.qch")).exists());
     // A compressed help file is an SQLite database.
     EXPECT_TRUE(resource(":/help/help.qch").startsWith("SQLite format 3"));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What the executable loads at start: none of Qt Help, Qt SQL and Qt SVG, which come with the
-# program's own libraries loaded on demand, each with the entry point the program looks up.
+# program's own libraries loaded on demand, each with the entry point the program looks up; and
+# the compiled help (an SQLite database) lies in the help's library, not in the executable.
 #   on_demand_libraries_test.sh PROGRAM HELP_LIBRARY SVG_LIBRARY
 set -euo pipefail
 program=${1:?program} help_library=${2:?help library} svg_library=${3:?svg library}
@@ -27,4 +28,6 @@ check_library() {  # LIBRARY ENTRY NEEDS
 }
 check_library "$help_library" project1MakeHelpWindow libQt6Help.so.6
 check_library "$svg_library" project1WriteSvg libQt6Svg.so.6
+grep -qaF 'SQLite format 3' "$help_library" || fail "the compiled help is not in $(basename "$help_library")"
+if grep -qaF 'SQLite format 3' "$program"; then fail "the compiled help is in the executable too"; fi
 echo "Qt Help, Qt SQL and Qt SVG come only with the libraries loaded on demand"
