@@ -27,23 +27,30 @@ echo "== grid repaint and tick to frame, Xvfb"
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/bench_grid_repaint" \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false
 echo "== instructions per compute and per repaint (callgrind, offscreen)"
-count() {  # count BENCH FILTER ITERATIONS TOGGLE...
-    bench=$1 filter=$2 iterations=$3
-    shift 3
+# Instructions of one call in the steady state: counted over two runs of different lengths and
+# divided by the difference, so that what happens once (the font database, the first glyphs,
+# the window's making) counts for neither side.
+count() {  # count BENCH FILTER TOGGLE...
+    bench=$1 filter=$2
+    shift 2
     toggles=
     for toggle in "$@"; do toggles="$toggles --toggle-collect=$toggle"; done
-    # shellcheck disable=SC2086
-    QT_QPA_PLATFORM=offscreen BENCH_ITERATIONS=$iterations valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-        $toggles "$build/bench/$bench" --benchmark_filter="$filter" 2>&1 >/dev/null |
-        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+    for iterations in 100 300; do
+        # shellcheck disable=SC2086
+        QT_QPA_PLATFORM=offscreen BENCH_ITERATIONS=$iterations valgrind --tool=callgrind \
+            --callgrind-out-file=/dev/null $toggles "$build/bench/$bench" --benchmark_filter="$filter" 2>&1 >/dev/null |
+            sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+    done | awk 'NR == 1 { short = $1 } NR == 2 { printf "%.0f\n", ($1 - short) / 200 }'
 }
-sequence=$(count bench_compute 'BM_ComputeSequence/10' 200 '*SpeedButton1Click*' '*SpeedButton2Click*' \
-    '*SpeedButton3Click*' '*SpeedButton5Click*')
-straight=$(count bench_compute 'BM_StraightSequence/10' 200 '*StraightSequence::run*')
-grids=$(count bench_grid_repaint 'BM_WindowGridsRepaint' 50 '*paintBoth*')
-stock=$(count bench_grid_repaint 'BM_StockTablesRepaint' 50 '*paintBoth*')
-# The straight run is made once more before its timed loop.
-awk -v s="$sequence" -v t="$straight" -v g="$grids" -v k="$stock" 'BEGIN {
-    printf "compute sequence, 10 vertices: %.0f instructions, straight %.0f, ratio %.3f\n", s / 200, t / 201, (s / 200) / (t / 201)
-    printf "repaint of both grids: %.0f instructions, stock %.0f, ratio %.3f\n", g / 50, k / 50, g / k
-}'
+program_calls='*SpeedButton1Click* *SpeedButton2Click* *SpeedButton3Click* *SpeedButton5Click*'
+for nodes in 4 10; do
+    # shellcheck disable=SC2086
+    sequence=$(count bench_compute "BM_ComputeSequence/$nodes/" $program_calls)
+    straight=$(count bench_compute "BM_StraightSequence/$nodes/" '*StraightSequence::run*')
+    awk -v n="$nodes" -v s="$sequence" -v t="$straight" 'BEGIN {
+        printf "compute sequence, %d vertices: %.0f instructions, straight %.0f, ratio %.3f\n", n, s, t, s / t }'
+done
+grids=$(count bench_grid_repaint 'BM_WindowGridsRepaint' '*paintBoth*')
+stock=$(count bench_grid_repaint 'BM_StockTablesRepaint' '*paintBoth*')
+awk -v g="$grids" -v k="$stock" 'BEGIN {
+    printf "repaint of both grids: %.0f instructions, stock %.0f, ratio %.3f\n", g, k, g / k }'

@@ -120,6 +120,10 @@ void Canvas::fillBlock(int64_t left, int64_t top, int64_t right, int64_t bottom,
     // copied on its first write; a fill that would change none of its pixels leaves it shared.
     if (!m_bitmap.isDetached() && holdsEverywhere(m_bitmap, left, top, right, bottom, value))
         return;
+    if (left <= 0 && top <= 0 && right >= m_bitmap.width() && bottom >= m_bitmap.height()) {
+        m_bitmap.fill(value);  // the whole bitmap (a picture being cleared): Qt's vectorised fill
+        return;
+    }
     Pixels(m_bitmap).fill(left, top, right, bottom, value);
 }
 
