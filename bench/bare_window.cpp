@@ -1,8 +1,9 @@
 // The yardstick of the start-up benchmark: a separate small program that links Qt Widgets only
 // and shows stock controls at the main window's places and sizes, in a scroll area of the same
 // content size, with the same caption and font, shown maximized as the program's window is:
-// two QTableWidgets of 4 x 4 "-" cells with numbered headers, a line edit, three labels, a tool
-// button, a ticked check box, two push buttons, two white 568 x 285 pictures, the help badge
+// two QTableWidgets of 4 x 4 cells with numbered headers ("-" in the first, empty in the second,
+// the first cell current in both), a line edit, three labels, a tool button, a ticked check box
+// with its caption on two lines, two push buttons, two white 568 x 285 pictures, the help badge
 // read by Qt's own image reader, and a tiny focusable widget.
 //
 //   bench_bare_window BADGE.jpg
@@ -22,13 +23,15 @@ namespace {
 
 constexpr int Nodes = 4;
 
-QTableWidget* table(QWidget* parent) {
+// A grid with `text` in every cell and its first cell current, as the window's grids start.
+QTableWidget* table(QWidget* parent, const QString& text) {
     auto* view = new QTableWidget(Nodes, Nodes, parent);
     for (int k = 0; k < Nodes; ++k) {
         view->setHorizontalHeaderItem(k, new QTableWidgetItem(QString::number(k + 1)));
         view->setVerticalHeaderItem(k, new QTableWidgetItem(QString::number(k + 1)));
-        for (int j = 0; j < Nodes; ++j) view->setItem(j, k, new QTableWidgetItem(QStringLiteral("-")));
+        for (int j = 0; j < Nodes; ++j) view->setItem(j, k, new QTableWidgetItem(text));
     }
+    view->setCurrentCell(0, 0);
     view->horizontalHeader()->setDefaultSectionSize(24);
     view->verticalHeader()->setDefaultSectionSize(21);
     view->horizontalHeader()->setFixedHeight(21);
@@ -60,8 +63,9 @@ int main(int argc, char** argv) {
     focusHolder->setFocusPolicy(Qt::StrongFocus);
     auto* ok = new QToolButton(content);
     ok->setText(QStringLiteral("OK"));
+    // Its caption on two lines, where the window's check box wraps it.
     auto* randomPlaces =
-        new QCheckBox(QString::fromUtf8("Произвольное расположение вершин графа на рисунке"), content);
+        new QCheckBox(QString::fromUtf8("Произвольное расположение\nвершин графа на рисунке"), content);
     randomPlaces->setChecked(true);
 
     const struct {
@@ -72,9 +76,9 @@ int main(int argc, char** argv) {
         {new QLineEdit(QStringLiteral("4"), content), {118, 3, 103, 24}},
         {ok, {229, 3, 26, 26}},
         {new QLabel(QString::fromUtf8("Дано :"), content), {9, 30, 38, 16}},
-        {table(content), {7, 46, 259, 229}},
+        {table(content, QStringLiteral("-")), {7, 46, 259, 229}},
         {new QLabel(QString::fromUtf8("Результат :"), content), {9, 274, 68, 16}},
-        {table(content), {7, 293, 259, 229}},
+        {table(content, QString()), {7, 293, 259, 229}},
         {randomPlaces, {9, 530, 200, 64}},
         {picture(content, blank), {274, 9, 568, 285}},
         {picture(content, blank), {274, 297, 568, 285}},
