@@ -14,6 +14,10 @@ namespace platform {
 // English texts for them. Each catalogue is read when Qt first asks it for a text: Qt needs
 // none at start, and reading them there would map 200 KB of pages for nothing. The program's
 // own texts do not pass through Qt's translation, so they stay as they are.
+// A catalogue is read inside Qt's translation lock, which reading it takes once more; a
+// translator installed, removed or destroyed on another thread at that moment would wait on it
+// for ever. So translators are installed here, at start, before any other thread exists, and
+// nowhere else.
 QStringList installQtTranslations(const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
 }  // namespace platform
