@@ -18,8 +18,11 @@ echo "== start-up instructions, offscreen"
 echo "== start-up instructions, Xvfb"
 env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$here/startup_instructions.sh" "$build"
 echo "== compute sequence, offscreen"
+# The repetitions of the program's and the straight sequence interleaved at random, so that
+# both meet the same load of the machine.
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_compute" --benchmark_filter='Sequence/' \
-    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false
+    --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_color=false
 echo "== grid repaint and tick to frame, offscreen"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_grid_repaint" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_color=false
