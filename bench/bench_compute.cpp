@@ -6,6 +6,7 @@
 // printed as a ratio to it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -78,13 +79,9 @@ public:
             for (int r = 1; r < c; ++r) m_form.sg->setCells(c, r, m_weights[set][next++]);
     }
 
-    // The compute sequence as the timer's tick runs it.
-    void runSteps() {
-        m_form.SpeedButton1->click();
-        m_form.SpeedButton2->click();
-        m_form.SpeedButton3->click();
-        m_form.SpeedButton5->click();
-    }
+    // The compute sequence: the timer's tick itself (the folder's exchange lock over the save and
+    // the load, the four steps, the hand-over to a teaching window).
+    void runSteps() { m_form.Timer2Timer(); }
 
 private:
     int m_nodes;
@@ -97,15 +94,10 @@ private:
 // window is in the state a real compute leaves it in.
 enum class Timed { Sequence, Save, Load, Growth, ResultGridFill, Drawing };
 
-void computeBenchmark(benchmark::State& state, Timed timed) {
-    ComputeWindow window(static_cast<int>(state.range(0)));
-    ui::TForm1& form = window.form();
-    if (!window.valid()) {
-        state.SkipWithError("no temporary folder for the exchange file");
-        return;
-    }
+// One step of the sequence timed alone: the others run untimed around it, in the tick's order.
+void timeOneStep(ui::TForm1& form, benchmark::State& state, Timed timed) {
     const auto step = [&](Timed which, const std::function<void()>& run) {
-        if (timed == Timed::Sequence || timed == which) {
+        if (timed == which) {
             run();
         } else {
             state.PauseTiming();
@@ -113,6 +105,27 @@ void computeBenchmark(benchmark::State& state, Timed timed) {
             state.ResumeTiming();
         }
     };
+    step(Timed::Save, [&] { form.SpeedButton1->click(); });
+    step(Timed::Load, [&] { form.SpeedButton2->click(); });
+    if (timed == Timed::ResultGridFill) {
+        // Growth without its closing fill, so that the fill has a new tree to show.
+        state.PauseTiming();
+        graph::growTree(form.graphState());
+        state.ResumeTiming();
+        form.SpeedButton4->click();
+    } else {
+        step(Timed::Growth, [&] { form.SpeedButton3->click(); });
+    }
+    step(Timed::Drawing, [&] { form.SpeedButton5->click(); });
+}
+
+void computeBenchmark(benchmark::State& state, Timed timed) {
+    ComputeWindow window(static_cast<int>(state.range(0)));
+    ui::TForm1& form = window.form();
+    if (!window.valid()) {
+        state.SkipWithError("no temporary folder for the exchange file");
+        return;
+    }
     int set = 0;
     try {
         for (auto _ : state) {
@@ -120,18 +133,10 @@ void computeBenchmark(benchmark::State& state, Timed timed) {
             window.typeWeights(set);
             set = 1 - set;
             state.ResumeTiming();
-            step(Timed::Save, [&] { form.SpeedButton1->click(); });
-            step(Timed::Load, [&] { form.SpeedButton2->click(); });
-            if (timed == Timed::ResultGridFill) {
-                // Growth without its closing fill, so that the fill has a new tree to show.
-                state.PauseTiming();
-                graph::growTree(form.graphState());
-                state.ResumeTiming();
-                form.SpeedButton4->click();
-            } else {
-                step(Timed::Growth, [&] { form.SpeedButton3->click(); });
-            }
-            step(Timed::Drawing, [&] { form.SpeedButton5->click(); });
+            if (timed == Timed::Sequence)
+                window.runSteps();
+            else
+                timeOneStep(form, state, timed);
             // The repaints the steps asked for happen after the sequence, as on screen.
             state.PauseTiming();
             QApplication::processEvents();
@@ -195,14 +200,16 @@ void BM_FirstComputeSequence(benchmark::State& state) {
     }
 }
 
-// The straight implementation of the same work, the yardstick of the sequence: the texts in
-// plain arrays instead of grids, one write per record right after its conversion, one read for
+// The straight implementation of the same work, the yardstick of the sequence: the folder's lock
+// over the save and the load, the texts in plain arrays instead of grids, one write per record
+// right after its conversion, one read for
 // the load, the same growth, the result texts, and both pictures cleared with one fill each and
 // drawn by the same drawing code. Nothing is shown, so nothing has to be told of a change.
 class StraightSequence {
 public:
     explicit StraightSequence(int nodes) : m_nodes(nodes) {
         m_state.NodeCount = nodes;
+        m_folderPath = m_folder.path().toStdString();
         m_path = m_folder.filePath(QStringLiteral("in.krs")).toStdString();
         for (auto& column : m_weights) column.fill(QStringLiteral("-"));
     }
@@ -211,6 +218,10 @@ public:
 
     void run() {
         const int n = m_nodes;
+        // The folder's exchange lock over the save and the load, as the program's tick holds it.
+        const int folder = ::open(m_folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0)
+            throw std::runtime_error("cannot lock the folder");
         const int out = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (out < 0)
             throw std::runtime_error("cannot create the file");
@@ -231,6 +242,7 @@ public:
         unsigned char bytes[4 * graph::MaxNodes * graph::MaxNodes];
         const ssize_t got = ::read(in, bytes, static_cast<size_t>(4 * n * n));
         ::close(in);
+        ::close(folder);
         if (got != 4 * n * n)
             throw std::runtime_error("short read");
         for (int i = 1, k = 0; i <= n; ++i)
@@ -260,6 +272,7 @@ public:
 private:
     int m_nodes;
     QTemporaryDir m_folder;
+    std::string m_folderPath;
     std::string m_path;
     std::array<std::array<QString, graph::MaxNodes + 1>, graph::MaxNodes + 1> m_weights, m_result;
     graph::GraphState m_state{};

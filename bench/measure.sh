@@ -45,7 +45,7 @@ count() {  # count BENCH FILTER TOGGLE...
             sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
     done | awk 'NR == 1 { short = $1 } NR == 2 { printf "%.0f\n", ($1 - short) / 200 }'
 }
-program_calls='*SpeedButton1Click* *SpeedButton2Click* *SpeedButton3Click* *SpeedButton5Click*'
+program_calls='*Timer2Timer*'
 for nodes in 4 10; do
     # shellcheck disable=SC2086
     sequence=$(count bench_compute "BM_ComputeSequence/$nodes/" $program_calls)
