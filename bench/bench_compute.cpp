@@ -202,9 +202,9 @@ void BM_FirstComputeSequence(benchmark::State& state) {
 
 // The straight implementation of the same work, the yardstick of the sequence: the folder's lock
 // over the save and the load, the texts in plain arrays instead of grids, one write per record
-// right after its conversion, one read for
-// the load, the same growth, the result texts, and both pictures cleared with one fill each and
-// drawn by the same drawing code. Nothing is shown, so nothing has to be told of a change.
+// right after its conversion, one read for the load, the same growth, the result texts, and both
+// pictures cleared with one fill each and drawn by the same drawing code. Nothing is shown, so
+// nothing has to be told of a change.
 class StraightSequence {
 public:
     explicit StraightSequence(int nodes) : m_nodes(nodes) {
