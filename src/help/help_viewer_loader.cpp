@@ -23,7 +23,8 @@ MakeWindow loadEntry() {
 
 }  // namespace
 
-// Loading the library also registers the compiled help that lies in it.
+// Loading the library also registers the compiled help that lies in it: the resource's own
+// initialiser runs as the library is loaded.
 void prepareHelpViewer() {
     loadEntry();
 }

@@ -3,13 +3,6 @@
 
 #include "help/help_viewer.h"
 
-namespace {
-
-// The compiled help comes with the library: it is registered as the library is loaded.
-const bool documentRegistered = (help::prepareHelpViewer(), true);
-
-}  // namespace
-
 // Returns the window that help::makeHelpWindow makes, the caller owning it; throws as it does.
 extern "C" Q_DECL_EXPORT QWidget* project1MakeHelpWindow(const QString& qchPath,
                                                          const QString& collectionPath, const QUrl& page) {
