@@ -1,10 +1,10 @@
 // The program's icon at every size it is drawn in (make_icons), as pixels ready for
-// platform::staticIcon: the window carries it without decoding anything at start.
+// app::staticIcon: the window carries it without decoding anything at start.
 #pragma once
 
 #include <span>
 
-#include "platform/static_icon.h"
+#include "app/static_icon.h"
 
 // Ordered by size, smallest first; the pictures live as long as the program.
-std::span<const platform::IconPixels> programIconPictures();
+std::span<const app::IconPixels> programIconPictures();

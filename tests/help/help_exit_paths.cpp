@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/quit_signals.h"
 #include "help/help_launcher.h"
 #include "help/help_window.h"
-#include "platform/quit_signals.h"
 
 int main(int argc, char** argv) {
     if (argc != 2)
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     help::ProgramHelp programHelp;
-    platform::QuitOnSignals quitOnSignals;
+    app::QuitOnSignals quitOnSignals;
     help::launcher().open();
     auto* input =
         help::launcher().helpWindow()->engine()->searchEngine()->queryWidget()->findChild<QLineEdit*>();

@@ -1,11 +1,11 @@
-#include "platform/after_first_paint.h"
+#include "app/after_first_paint.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-namespace platform {
+namespace app {
 
 namespace {
 
@@ -43,4 +43,4 @@ void runAfterFirstPaint(QWidget* window, std::function<void()> job) {
     new FirstPaint(window, std::move(job));
 }
 
-}  // namespace platform
+}  // namespace app

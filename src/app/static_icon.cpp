@@ -1,4 +1,4 @@
-#include "platform/static_icon.h"
+#include "app/static_icon.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace platform {
+namespace app {
 
 namespace {
 
@@ -63,7 +63,7 @@ public:
         return sizes;
     }
 
-    QString key() const override { return QStringLiteral("platform::StaticIconEngine"); }
+    QString key() const override { return QStringLiteral("app::StaticIconEngine"); }
     QIconEngine* clone() const override { return new StaticIconEngine(m_pictures); }
     bool isNull() override { return m_pictures.empty(); }
 
@@ -98,4 +98,4 @@ QIcon staticIcon(std::span<const IconPixels> pictures) {
     return QIcon(new StaticIconEngine(pictures));
 }
 
-}  // namespace platform
+}  // namespace app

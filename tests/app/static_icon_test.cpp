@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/static_icon.h"
+#include "app/static_icon.h"
 
-using platform::IconPixels;
+using app::IconPixels;
 
 namespace {
 
@@ -31,7 +31,7 @@ std::vector<std::uint32_t> pattern(int size) {
 struct Pictures {
     std::vector<std::uint32_t> two = pattern(2), four = pattern(4), eight = pattern(8);
     std::array<IconPixels, 3> list{{{2, two.data()}, {4, four.data()}, {8, eight.data()}}};
-    QIcon icon = platform::staticIcon(list);
+    QIcon icon = app::staticIcon(list);
 };
 
 struct Asked {
@@ -63,8 +63,8 @@ TEST(StaticIcon, OffersExactlyItsPicturesSizes) {
 }
 
 TEST(StaticIcon, WithoutPicturesIsNull) {
-    EXPECT_TRUE(platform::staticIcon({}).isNull());
-    EXPECT_TRUE(platform::staticIcon({}).pixmap(16).isNull());
+    EXPECT_TRUE(app::staticIcon({}).isNull());
+    EXPECT_TRUE(app::staticIcon({}).pixmap(16).isNull());
 }
 
 TEST_P(StaticIconSize, TakesTheRightPicture) {
@@ -158,7 +158,7 @@ TEST(StaticIcon, ReadsItsPixelsAsPremultiplied) {
     const std::array<std::uint32_t, 4> pixels{0x80400000u, 0xff00ff00u, 0x00000000u, 0xff0000ffu};
     const std::array<IconPixels, 1> list{{{2, pixels.data()}}};
     const QImage image =
-        platform::staticIcon(list).pixmap(QSize(2, 2)).toImage().convertToFormat(QImage::Format_ARGB32);
+        app::staticIcon(list).pixmap(QSize(2, 2)).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(image.size(), QSize(2, 2));
     const QRgb half = image.pixel(0, 0);
     EXPECT_EQ(qAlpha(half), 128);

@@ -7,11 +7,11 @@
 
 class QWidget;
 
-namespace platform {
+namespace app {
 
 // Runs `job` once, from the event loop, after the first paint of `window` or of one of its
 // children has finished. Nothing runs if the window goes before it is painted. `job` must not
 // throw.
 void runAfterFirstPaint(QWidget* window, std::function<void()> job);
 
-}  // namespace platform
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "platform/qt_translations.h"
+#include "app/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 #include <mutex>
 #include <utility>
 
-namespace platform {
+namespace app {
 
 namespace {
 
@@ -55,4 +55,4 @@ QStringList installQtTranslations(const QString& folder) {
     return missing;
 }
 
-}  // namespace platform
+}  // namespace app

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/after_first_paint.h"
+#include "app/after_first_paint.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ struct Window {
     Window() {
         window.resize(200, 100);
         child->setGeometry(10, 10, 50, 30);
-        platform::runAfterFirstPaint(&window, [this] {
+        app::runAfterFirstPaint(&window, [this] {
             ++runs;
             paintsSeenByJob = child->paints;
         });
@@ -79,7 +79,7 @@ TEST(AfterFirstPaint, AWindowThatGoesUnpaintedRunsNothing) {
     int runs = 0;
     {
         auto window = std::make_unique<QWidget>();
-        platform::runAfterFirstPaint(window.get(), [&runs] { ++runs; });
+        app::runAfterFirstPaint(window.get(), [&runs] { ++runs; });
     }
     QWidget later;
     later.show();

@@ -3,25 +3,25 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/after_first_paint.h"
+#include "app/display_failure.h"
+#include "app/fonts.h"
+#include "app/qt_translations.h"
+#include "app/quit_signals.h"
 #include "help/help_folder.h"
 #include "help/help_launcher.h"
-#include "platform/after_first_paint.h"
-#include "platform/display_failure.h"
-#include "platform/fonts.h"
-#include "platform/qt_translations.h"
-#include "platform/quit_signals.h"
 #include "program_icon.h"
 #include "ui/tform1.h"
 
 int main(int argc, char** argv) {
-    std::optional<platform::DisplayFailureExit> noDisplay(std::in_place);
+    std::optional<app::DisplayFailureExit> noDisplay(std::in_place);
     QApplication application(argc, argv);
     noDisplay.reset();
     // Declared after the application, so the help (and its folder) goes before Qt does.
     help::ProgramHelp programHelp;
-    platform::QuitOnSignals quitOnSignals;
-    platform::registerFontSubstitutes();
-    for (const QString& missing : platform::installQtTranslations())
+    app::QuitOnSignals quitOnSignals;
+    app::registerFontSubstitutes();
+    for (const QString& missing : app::installQtTranslations())
         std::fprintf(stderr, "Project1: Qt's Russian texts %s are not installed\n", qPrintable(missing));
     ui::TForm1 window;
     window.showMaximized();
@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     // pixels become pixmaps only when the window system asks for them. Given once the window
     // exists, it reaches the window system once: Qt hands a new window its icon twice, when it
     // makes the native window and again as the widget takes it over.
-    QApplication::setWindowIcon(platform::staticIcon(programIconPictures()));
+    QApplication::setWindowIcon(app::staticIcon(programIconPictures()));
     // Once the window is up: help folders that earlier runs left behind.
-    platform::runAfterFirstPaint(&window, [] { help::sweepStaleFolders(help::temporaryBase()); });
+    app::runAfterFirstPaint(&window, [] { help::sweepStaleFolders(help::temporaryBase()); });
     return application.exec();
 }

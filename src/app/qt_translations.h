@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace app {
 
 // Installs qtbase_ru and qt_help_ru from `folder` (by default Qt's translations folder) into the
 // application. Returns the catalogues that are not there; the program then goes on with Qt's
@@ -20,4 +20,4 @@ namespace platform {
 // nowhere else.
 QStringList installQtTranslations(const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
-}  // namespace platform
+}  // namespace app

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/qt_translations.h"
+#include "app/qt_translations.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(QtTranslations, ACatalogueIsReadOnlyWhenQtFirstAsksItForAText) {
 TEST(QtTranslations, AFolderWithoutTheCataloguesNamesBothAsMissing) {
     const QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    EXPECT_EQ(platform::installQtTranslations(empty.path()), (QStringList{"qtbase_ru", "qt_help_ru"}));
-    EXPECT_EQ(platform::installQtTranslations(empty.path() + QStringLiteral("/gone")),
+    EXPECT_EQ(app::installQtTranslations(empty.path()), (QStringList{"qtbase_ru", "qt_help_ru"}));
+    EXPECT_EQ(app::installQtTranslations(empty.path() + QStringLiteral("/gone")),
               (QStringList{"qtbase_ru", "qt_help_ru"}));
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-namespace platform {
+namespace app {
 
 // One square picture: `size` x `size` pixels, rows from the top, each pixel 0xAARRGGBB with the
 // colour premultiplied by alpha, as QImage::Format_ARGB32_Premultiplied holds it: the form a
@@ -24,4 +24,4 @@ struct IconPixels {
 // size that picture scaled down smoothly. An empty span gives a null icon.
 QIcon staticIcon(std::span<const IconPixels> pictures);
 
-}  // namespace platform
+}  // namespace app
