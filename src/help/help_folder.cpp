@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <stdexcept>
 #include <vector>
 
+#include "errors/program_error.h"
 #include "help/help_exit.h"
 
 namespace help {
@@ -141,7 +141,7 @@ int sweepStaleFolders(const std::string& base, int minimumAgeSeconds) {
 HelpFolder::HelpFolder(const std::string& base) {
     std::string pattern = base + (base.empty() || base.back() != '/' ? "/" : "") + FolderPrefix + "XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("mkdtemp");
+        throw errors::ProgramError("mkdtemp");
     m_path = pattern;
     rememberLiveFolder(m_path);
     const std::string lockPath = m_path + "/" + LockFileName;
@@ -151,7 +151,7 @@ HelpFolder::HelpFolder(const std::string& base) {
             ::close(m_lockFd);
         removeTree(m_path);
         forgetLiveFolder(m_path);
-        throw std::runtime_error("lock");
+        throw errors::ProgramError("lock");
     }
 }
 

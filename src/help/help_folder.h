@@ -30,7 +30,7 @@ int sweepStaleFolders(const std::string& base, int minimumAgeSeconds = 60);
 // say).
 class HelpFolder {
 public:
-    // Throws std::runtime_error when the folder or its lock file cannot be made.
+    // Throws errors::ProgramError when the folder or its lock file cannot be made.
     explicit HelpFolder(const std::string& base);
     ~HelpFolder();
     HelpFolder(const HelpFolder&) = delete;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <stdexcept>
 #include <utility>
 
 #include "help/help_folder.h"
@@ -82,7 +81,7 @@ void HelpLauncher::prepareFolder() {
         m_tempBase.isEmpty() ? temporaryBase() : QFile::encodeName(m_tempBase).toStdString();
     try {
         m_dir = std::make_unique<HelpFolder>(base);
-    } catch (const std::runtime_error&) {
+    } catch (const errors::ProgramError&) {
         failToOpen("не удаётся создать временную папку для файла справки.");
     }
 }
