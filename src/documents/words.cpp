@@ -1,0 +1,58 @@
+#include "documents/words.h"
+
+namespace documents {
+
+namespace {
+
+constexpr size_t QuotedCharacters = 40;
+
+bool continuationByte(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+const char* pluralForm(int64_t n, const char* one, const char* few, const char* many) {
+    const uint64_t m = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    if (m % 100 >= 11 && m % 100 <= 14) {
+        return many;
+    }
+    if (m % 10 == 1) {
+        return one;
+    }
+    if (m % 10 >= 2 && m % 10 <= 4) {
+        return few;
+    }
+    return many;
+}
+
+std::string counted(int64_t n, const char* one, const char* few, const char* many) {
+    return std::to_string(n) + " " + pluralForm(n, one, few, many);
+}
+
+std::string quoted(std::string_view text) {
+    // Counts characters, not bytes, so that a cut never splits one; the texts quoted here are
+    // valid UTF-8 (lines are checked before anything in them is quoted).
+    size_t characters = 0;
+    size_t end = 0;
+    while (end < text.size()) {
+        if (!continuationByte(static_cast<unsigned char>(text[end]))) {
+            if (characters == QuotedCharacters) {
+                return "«" + std::string(text.substr(0, end)) + "…»";
+            }
+            ++characters;
+        }
+        ++end;
+    }
+    return "«" + std::string(text) + "»";
+}
+
+FileError lineError(const std::string& file, int line, const std::string& what) {
+    return FileError("Файл «" + file + "», строка " + std::to_string(line) + ": " + what, line);
+}
+
+FileError fileError(const std::string& file, const std::string& what) {
+    return FileError("Файл «" + file + "»" + what, 0);
+}
+
+}  // namespace documents
