@@ -64,9 +64,6 @@ void HelpLauncher::open() {
             const HelpViewer& viewer = helpViewer();
             m_window =
                 viewer.makeHelpWindow(writeHelpFile(), folder() + QStringLiteral("/help.qhc"), pageUrl());
-            // After the engine has set up Qt SQL, so that an exit() with the help open ends
-            // the process before Qt SQL is torn down under the help's threads.
-            armExitCleanup();
             if (this == programHelp)
                 releaseBeforeQtSql();
         } catch (...) {
