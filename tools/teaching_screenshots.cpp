@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "platform/fonts.h"
+#include "app/fonts.h"
 #include "platform/string_grid.h"
 #include "teaching_window/matrix_view.h"
 #include "teaching_window/method_panel.h"
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::registerFontSubstitutes();
+    app::registerFontSubstitutes();
     const QDir help(QString::fromLocal8Bit(argv[1]));
     const QDir docs(QString::fromLocal8Bit(argv[2]));
     QTemporaryDir exchange;

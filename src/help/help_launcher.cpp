@@ -60,8 +60,10 @@ void HelpLauncher::open() {
     if (!m_window) {
         try {
             prepareFolder();
-            prepareHelpViewer();
-            m_window = makeHelpWindow(writeHelpFile(), folder() + QStringLiteral("/help.qhc"), pageUrl());
+            // The viewer first: loading its library brings the compiled help written out here.
+            const HelpViewer& viewer = helpViewer();
+            m_window =
+                viewer.makeHelpWindow(writeHelpFile(), folder() + QStringLiteral("/help.qhc"), pageUrl());
             // After the engine has set up Qt SQL, so that an exit() with the help open ends
             // the process before Qt SQL is torn down under the help's threads.
             armExitCleanup();

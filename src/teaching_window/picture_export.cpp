@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include "teaching_window/svg_writer_library.h"
+
 namespace teaching_window {
 
 namespace {
@@ -24,7 +26,7 @@ QString failure(const QString& path, const QString& reason) {
 // half-written picture under the chosen name.
 QString svgFile(const QString& path, QSize size, const Painting& paint) {
     QString reason;
-    return writeSvg(path, size, paint, reason) ? QString() : failure(path, reason);
+    return saveSvg(path, size, paint, reason) ? QString() : failure(path, reason);
 }
 
 QString writePng(const QString& path, const QImage& image) {

@@ -1,4 +1,4 @@
-#include "platform/quit_signals.h"
+#include "app/quit_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <csignal>
 #include <utility>
 
-namespace platform {
+namespace app {
 namespace {
 
 constexpr int Handled[] = {SIGTERM, SIGINT, SIGHUP};
@@ -69,4 +69,4 @@ void QuitOnSignals::readSignal() {
     QCoreApplication::exit(128 + m_caught);
 }
 
-}  // namespace platform
+}  // namespace app

@@ -5,11 +5,11 @@
 
 #include <QFont>
 
-namespace platform {
+namespace app {
 
 inline void registerFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
 }
 
-}  // namespace platform
+}  // namespace app

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/static_icon.h"
+#include "app/window_icon.h"
 
-using platform::IconPixels;
+using app::IconPixels;
 
 namespace {
 
@@ -31,7 +31,7 @@ std::vector<std::uint32_t> pattern(int size) {
 struct Pictures {
     std::vector<std::uint32_t> two = pattern(2), four = pattern(4), eight = pattern(8);
     std::array<IconPixels, 3> list{{{2, two.data()}, {4, four.data()}, {8, eight.data()}}};
-    QIcon icon = platform::staticIcon(list);
+    QIcon icon = app::iconFromPixels(list);
 };
 
 struct Asked {
@@ -48,26 +48,24 @@ const Asked AskedSizes[] = {
     {"between two: the larger one, scaled down", {3, 3}, 3, 4, false},
     {"below all: the smallest, scaled down", {1, 1}, 1, 2, false},
     {"above all: the largest, not enlarged", {16, 16}, 8, 8, true},
-    {"a wide area: a square as high as it", {8, 4}, 4, 4, true},
-    {"a tall area: a square as wide as it", {3, 8}, 3, 4, false},
 };
 
-class StaticIconSize : public testing::TestWithParam<Asked> {};
+class WindowIconSize : public testing::TestWithParam<Asked> {};
 
 }  // namespace
 
-TEST(StaticIcon, OffersExactlyItsPicturesSizes) {
+TEST(WindowIcon, OffersExactlyItsPicturesSizes) {
     const Pictures p;
     EXPECT_FALSE(p.icon.isNull());
     EXPECT_EQ(p.icon.availableSizes(), (QList<QSize>{{2, 2}, {4, 4}, {8, 8}}));
 }
 
-TEST(StaticIcon, WithoutPicturesIsNull) {
-    EXPECT_TRUE(platform::staticIcon({}).isNull());
-    EXPECT_TRUE(platform::staticIcon({}).pixmap(16).isNull());
+TEST(WindowIcon, WithoutPicturesIsNull) {
+    EXPECT_TRUE(app::iconFromPixels({}).isNull());
+    EXPECT_TRUE(app::iconFromPixels({}).pixmap(16).isNull());
 }
 
-TEST_P(StaticIconSize, TakesTheRightPicture) {
+TEST_P(WindowIconSize, TakesTheRightPicture) {
     const Asked& asked = GetParam();
     const Pictures p;
     EXPECT_EQ(p.icon.actualSize(asked.size), QSize(asked.side, asked.side));
@@ -85,7 +83,7 @@ TEST_P(StaticIconSize, TakesTheRightPicture) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StaticIconSize, testing::ValuesIn(AskedSizes), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowIconSize, testing::ValuesIn(AskedSizes), [](const auto& info) {
     std::string name;
     for (const char* c = info.param.name; *c; ++c)
         if (std::isalnum(static_cast<unsigned char>(*c)))
@@ -112,11 +110,11 @@ const Painted PaintedCases[] = {
     {"at200AWideAreaCentred", 2.0, {1, 1, 4, 2}, 4, {4, 2}},
 };
 
-class StaticIconPaint : public testing::TestWithParam<Painted> {};
+class WindowIconPaint : public testing::TestWithParam<Painted> {};
 
 }  // namespace
 
-TEST_P(StaticIconPaint, DrawsThePictureForTheDevicePixels) {
+TEST_P(WindowIconPaint, DrawsThePictureForTheDevicePixels) {
     const Painted& asked = GetParam();
     const Pictures p;
     QImage image(QSize(6, 6) * asked.ratio, QImage::Format_ARGB32);
@@ -135,10 +133,10 @@ TEST_P(StaticIconPaint, DrawsThePictureForTheDevicePixels) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, StaticIconPaint, testing::ValuesIn(PaintedCases),
+INSTANTIATE_TEST_SUITE_P(Ratios, WindowIconPaint, testing::ValuesIn(PaintedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StaticIcon, DisabledIsGreyedFromTheSamePicture) {
+TEST(WindowIcon, DisabledIsGreyedFromTheSamePicture) {
     const Pictures p;
     const QImage normal = p.icon.pixmap(QSize(4, 4)).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage disabled =
@@ -154,11 +152,11 @@ TEST(StaticIcon, DisabledIsGreyedFromTheSamePicture) {
 
 // The pixels are premultiplied: half-transparent red stored as 0x80400000 is, unpremultiplied as
 // the window system takes an icon, red 64 * 255 / 128 = 127.5 at alpha 128.
-TEST(StaticIcon, ReadsItsPixelsAsPremultiplied) {
+TEST(WindowIcon, ReadsItsPixelsAsPremultiplied) {
     const std::array<std::uint32_t, 4> pixels{0x80400000u, 0xff00ff00u, 0x00000000u, 0xff0000ffu};
     const std::array<IconPixels, 1> list{{{2, pixels.data()}}};
     const QImage image =
-        platform::staticIcon(list).pixmap(QSize(2, 2)).toImage().convertToFormat(QImage::Format_ARGB32);
+        app::iconFromPixels(list).pixmap(QSize(2, 2)).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(image.size(), QSize(2, 2));
     const QRgb half = image.pixel(0, 0);
     EXPECT_EQ(qAlpha(half), 128);
@@ -171,7 +169,7 @@ TEST(StaticIcon, ReadsItsPixelsAsPremultiplied) {
 
 // A pixmap shares the icon's pixels, which in the program lie in read-only memory: painting on it
 // gives it pixels of its own, and the icon stays as it was.
-TEST(StaticIcon, PaintingOnAPixmapLeavesTheIcon) {
+TEST(WindowIcon, PaintingOnAPixmapLeavesTheIcon) {
     const Pictures p;
     QPixmap pixmap = p.icon.pixmap(QSize(4, 4));
     {

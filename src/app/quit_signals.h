@@ -7,7 +7,7 @@
 
 class QSocketNotifier;
 
-namespace platform {
+namespace app {
 
 class QuitOnSignals : public QObject {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     int m_caught = 0;
 };
 
-}  // namespace platform
+}  // namespace app

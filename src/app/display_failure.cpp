@@ -1,4 +1,4 @@
-#include "platform/display_failure.h"
+#include "app/display_failure.h"
 
 #include <QByteArray>
 #include <QString>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace platform {
+namespace app {
 namespace {
 
 struct HeldMessage {
@@ -55,4 +55,4 @@ DisplayFailureExit::~DisplayFailureExit() {
     held = nullptr;
 }
 
-}  // namespace platform
+}  // namespace app

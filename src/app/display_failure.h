@@ -4,7 +4,7 @@
 // the other messages of that moment are held and passed on once the object goes.
 #pragma once
 
-namespace platform {
+namespace app {
 
 class DisplayFailureExit {
 public:
@@ -14,4 +14,4 @@ public:
     DisplayFailureExit& operator=(const DisplayFailureExit&) = delete;
 };
 
-}  // namespace platform
+}  // namespace app
