@@ -26,6 +26,8 @@ std::string reason(int error) {
             return "нет такой папки";
         case EISDIR:
             return "на этом месте папка";
+        case EFBIG:
+            return "превышен предел размера файла";
         case EMFILE:
         case ENFILE:
             return "открыто слишком много файлов";

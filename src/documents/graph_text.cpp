@@ -144,33 +144,28 @@ private:
             m_variant->params.count = m_document.count;
             if (const std::string problem = variantProblem(m_variant->params, m_variant->number);
                 !problem.empty()) {
-                throw lineError(m_file, m_variantLine, problem);
+                throw lineError(m_file, m_variantLine, lowerFirst(problem));
             }
             m_document.variant = m_variant;
         }
     }
 
-    // The n lines of a block after its key line; a key line or the end before them is a short block.
-    std::vector<const TextLine*> blockRows(int keyLine, const char* what) {
-        const int n = m_document.count;
-        std::vector<const TextLine*> rows;
-        while (static_cast<int>(rows.size()) < n) {
-            const TextLine* line = next();
-            if (line == nullptr || words(line->text)[0].back() == ':') {
-                throw lineError(m_file, keyLine,
-                                "после неё ожидалось " + counted(n, "строка", "строки", "строк") + " " +
-                                    what + ", найдено " + std::to_string(rows.size()) + ".");
-            }
-            rows.push_back(line);
+    // The next row of a block after its key line, `found` rows in; a key line or the end of the
+    // file before the block's n rows is a short block.
+    const TextLine& blockRow(int keyLine, int found, const char* what) {
+        const TextLine* line = next();
+        if (line == nullptr || words(line->text)[0].back() == ':') {
+            throw lineError(m_file, keyLine,
+                            "после неё ожидалось " + counted(m_document.count, "строка", "строки", "строк") +
+                                " " + what + ", найдено " + std::to_string(found) + ".");
         }
-        return rows;
+        return *line;
     }
 
     void readWeights() {
         const int n = m_document.count;
-        const std::vector<const TextLine*> rows = blockRows(m_weightsLine, "весов");
         for (int r = 1; r <= n; ++r) {
-            const TextLine& line = *rows[r - 1];
+            const TextLine& line = blockRow(m_weightsLine, r - 1, "весов");
             const std::vector<std::string_view> w = words(line.text);
             if (static_cast<int>(w.size()) != n) {
                 fail(line, std::string(n == 1 ? "ожидался " : "ожидалось ") +
@@ -211,9 +206,8 @@ private:
             return;
         }
         Positions positions{};
-        const std::vector<const TextLine*> rows = blockRows(line->number, "положений");
         for (int v = 1; v <= m_document.count; ++v) {
-            positions[v] = readPosition(*rows[v - 1]);
+            positions[v] = readPosition(blockRow(line->number, v - 1, "положений"));
         }
         m_document.positions = positions;
     }

@@ -47,6 +47,23 @@ std::string quoted(std::string_view text) {
     return "«" + std::string(text) + "»";
 }
 
+std::string lowerFirst(std::string text) {
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    } else if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xD0) {
+        // U+0410..U+041F are D0 90..9F, lower case D0 B0..BF; U+0420..U+042F are D0 A0..AF,
+        // lower case D1 80..8F.
+        const auto second = static_cast<unsigned char>(text[1]);
+        if (second >= 0x90 && second <= 0x9F) {
+            text[1] = static_cast<char>(second + 0x20);
+        } else if (second >= 0xA0 && second <= 0xAF) {
+            text[0] = static_cast<char>(0xD1);
+            text[1] = static_cast<char>(second - 0x20);
+        }
+    }
+    return text;
+}
+
 FileError lineError(const std::string& file, int line, const std::string& what) {
     return FileError("Файл «" + file + "», строка " + std::to_string(line) + ": " + what, line);
 }

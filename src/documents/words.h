@@ -18,6 +18,10 @@ std::string counted(int64_t n, const char* one, const char* few, const char* man
 // A text from a file as a message quotes it: in «», at most 40 characters, longer ones cut with "…".
 std::string quoted(std::string_view text);
 
+// The text with its first letter in lower case, for a sentence quoted after a colon (Cyrillic
+// capitals А..Я and Latin A..Z; anything else is kept).
+std::string lowerFirst(std::string text);
+
 // «Файл «<file>», строка <line>: <what>» (what ends with its own full stop).
 FileError lineError(const std::string& file, int line, const std::string& what);
 // «Файл «<file>»<what>»: what starts with ": ", " " or whatever joins it to the name.
