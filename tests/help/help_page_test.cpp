@@ -55,9 +55,11 @@ TEST_F(HelpPage, OutlineComesFirstThenTheSectionsOnTheMethodThenTheClosingLine) 
         "Почему Прим и Краскал дают один вес",
         "Разбор по шагам",
         "клавиша F5",
-        // A right click on the upper picture places a vertex as well as opening its menu.
-        "Правый щелчок\nпо верхнему рисунку не только открывает меню, но и ставит очередную вершину",
-        "клавиша F5 открывает разбор без этого",
+        // The lower picture's menu, from the mouse and the keyboard; the upper picture has none.
+        "в меню нижнего рисунка открывают второе окно",
+        "клавишей контекстного меню или сочетанием Shift+F10",
+        "У верхнего\nрисунка меню нет: любой щелчок по нему, и правой кнопкой тоже, ставит очередную вершину",
+        "«Сохранить схему исходного графа…» и «Сохранить остов…» в меню\nнижнего рисунка",
         "Приятной работы с программой!",
     };
     qsizetype from = 0;
