@@ -1,7 +1,6 @@
 // The main window's additions for the teaching window: the button «Разбор по шагам» beside the
 // original controls (which keep their places and tab order), F5, the pictures' context menu and
 // saving a picture as drawn, and how the teaching window follows the computes.
-#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -203,14 +202,7 @@ TEST_F(TeachingEntry, SavingAPictureWritesItsPixelsAsPngOrSvg) {
         const QString path = folder() + "/" + file;
         QMenu* menu = openPictureMenu(form->Image2);
         ASSERT_NE(menu, nullptr);
-        testsupport::ModalAnswerer answer(
-            [&](QWidget* dialog) {
-                auto* files = qobject_cast<QFileDialog*>(dialog);
-                ASSERT_NE(files, nullptr);
-                files->selectFile(path);
-                static_cast<QDialog*>(files)->accept();
-            },
-            1);
+        testsupport::ModalAnswerer answer([&](QWidget* dialog) { testsupport::saveAs(dialog, path); }, 1);
         menu->actions().at(1)->trigger();
         ASSERT_EQ(answer.answered(), 1);
         if (QString(file).endsWith("png")) {
