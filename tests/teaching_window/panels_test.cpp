@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -352,14 +351,7 @@ TEST_F(Panels, TheSaveButtonAsksForTheFileAndSavesThere) {
     window->showComputed(triangle());
     QTemporaryDir folder;
     const QString path = folder.filePath("handout.svg");
-    testsupport::ModalAnswerer answer(
-        [&](QWidget* dialog) {
-            auto* files = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(files, nullptr);
-            files->selectFile(path);
-            static_cast<QDialog*>(files)->accept();
-        },
-        1);
+    testsupport::ModalAnswerer answer([&](QWidget* dialog) { testsupport::saveAs(dialog, path); }, 1);
     QTest::mouseClick(window->findChild<QPushButton*>("savePicture"), Qt::LeftButton);
     EXPECT_EQ(answer.answered(), 1);
     EXPECT_TRUE(QSvgRenderer(path).isValid());
