@@ -1,4 +1,4 @@
-// The program's own writeSvg: loads libproject1_svg.so on first use and calls into it.
+// The program's own renderSvg: loads libproject1_svg.so on first use and calls into it.
 #include "on_demand/on_demand_library.h"
 #include "teaching_window/svg_writer.h"
 
@@ -6,20 +6,20 @@ namespace teaching_window {
 
 namespace {
 
-using WriteSvg = bool (*)(const QString&, QSize, const Painting&, QString&);
+using RenderSvg = void (*)(QSize, const Painting&, QByteArray&);
 
 }  // namespace
 
-bool writeSvg(const QString& path, QSize size, const Painting& paint, QString& reason) {
-    static WriteSvg entry = nullptr;  // looked for again after a failure
+QByteArray renderSvg(QSize size, const Painting& paint) {
+    static RenderSvg entry = nullptr;  // looked for again after a failure
     if (!entry)
-        entry = reinterpret_cast<WriteSvg>(
-            on_demand::resolveOnDemand(QStringLiteral("libproject1_svg.so"), "project1WriteSvg"));
-    if (!entry) {
-        reason = QString::fromUtf8("не найдена библиотека libproject1_svg.so");
-        return false;
-    }
-    return entry(path, size, paint, reason);
+        entry = reinterpret_cast<RenderSvg>(
+            on_demand::resolveOnDemand(QStringLiteral("libproject1_svg.so"), "project1RenderSvg"));
+    if (!entry)
+        throw PictureExportError("не найдена библиотека libproject1_svg.so");
+    QByteArray bytes;
+    entry(size, paint, bytes);
+    return bytes;
 }
 
 }  // namespace teaching_window

@@ -27,7 +27,7 @@ check_library() {  # LIBRARY ENTRY NEEDS
     needed "$1" | grep -qx "$3" || fail "$(basename "$1") does not bring $3"
 }
 check_library "$help_library" project1MakeHelpWindow libQt6Help.so.6
-check_library "$svg_library" project1WriteSvg libQt6Svg.so.6
+check_library "$svg_library" project1RenderSvg libQt6Svg.so.6
 grep -qaF 'SQLite format 3' "$help_library" || fail "the compiled help is not in $(basename "$help_library")"
 if grep -qaF 'SQLite format 3' "$program"; then fail "the compiled help is in the executable too"; fi
 echo "Qt Help, Qt SQL and Qt SVG come only with the libraries loaded on demand"
