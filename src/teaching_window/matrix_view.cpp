@@ -6,7 +6,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "teaching_window/style.h"
+#include "scene/style.h"
 
 namespace teaching_window {
 
@@ -30,21 +30,21 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         if (m_view->isHoveredCell(a, b) && !(opt.state & QStyle::State_Selected)) {
-            QColor glow = style::SelectionColour;
+            QColor glow = scene::style::SelectionColour;
             glow.setAlphaF(0.45);
             painter->fillRect(opt.rect, glow);
         }
         if (tree) {
-            painter->fillRect(opt.rect.adjusted(1, 1, -1, -1), style::TreeColour);
-            opt.palette.setColor(QPalette::Text, style::Paper);
-            opt.palette.setColor(QPalette::HighlightedText, style::Paper);
+            painter->fillRect(opt.rect.adjusted(1, 1, -1, -1), scene::style::TreeColour);
+            opt.palette.setColor(QPalette::Text, scene::style::Paper);
+            opt.palette.setColor(QPalette::HighlightedText, scene::style::Paper);
             opt.font.setBold(true);
         }
         painter->restore();
         QStyledItemDelegate::paint(painter, opt, index);
         if (m_view->isCandidateCell(a, b)) {
             painter->save();
-            painter->setPen(QPen(style::Accent, 3));
+            painter->setPen(QPen(scene::style::Accent, 3));
             painter->drawRect(QRectF(opt.rect).adjusted(1.5, 1.5, -1.5, -1.5));
             painter->restore();
         }

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "teaching/captions.h"
 #include "teaching_window/graph_canvas.h"
 #include "teaching_window/pseudo_code_view.h"
 
@@ -15,8 +16,8 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-QString methodName(Method method) {
-    return method == Method::Prim ? text("Прим") : text("Краскал");
+QString methodName(scene::Method method) {
+    return method == scene::Method::Prim ? text("Прим") : text("Краскал");
 }
 
 // Holds one widget at its own size, outside every layout. A word-wrapped label asks its layout
@@ -53,15 +54,15 @@ void announce(QLabel* label) {
 
 }  // namespace
 
-MethodPanel::MethodPanel(Method method, QWidget* parent)
+MethodPanel::MethodPanel(scene::Method method, QWidget* parent)
     : QWidget(parent),
       m_method(method),
       m_canvas(new GraphCanvas(this)),
       m_explanation(new QLabel(this)),
       m_total(new QLabel(this)),
-      m_code(new PseudoCodeView(pseudoCode(method), this)) {
+      m_code(new PseudoCodeView(scene::pseudoCode(method), this)) {
     const QString name = methodName(method);
-    const QString suffix = method == Method::Prim ? QStringLiteral("Prim") : QStringLiteral("Kruskal");
+    const QString suffix = method == scene::Method::Prim ? QStringLiteral("Prim") : QStringLiteral("Kruskal");
     m_canvas->setObjectName(QStringLiteral("picture") + suffix);
     m_canvas->setAccessibleName(text("Рисунок графа: ") + name);
     m_canvas->setToolTip(text("Наведите на ребро или щёлкните по нему, чтобы выбрать"));
@@ -112,19 +113,19 @@ void MethodPanel::setStacked(bool stacked) {
     m_grid->setColumnStretch(1, 0);
 }
 
-void MethodPanel::show(const Frame& frame) {
+void MethodPanel::showFrame(const scene::Frame& frame) {
     m_canvas->setScene(frame.scene);
     m_explanation->setText(frame.sentence);
     m_explanation->setAccessibleDescription(frame.sentence);
-    m_total->setText(text("Сумма весов: ") + QString::number(frame.total));
+    m_total->setText(QString::fromStdString(teaching::captions::runningTotal(frame.total)));
     m_code->setCurrentLine(frame.line);
     announce(m_explanation);
 }
 
 void MethodPanel::showNotice(const QString& notice) {
-    Scene scene;
-    scene.notice = notice;
-    m_canvas->setScene(scene);
+    scene::Scene empty;
+    empty.notice = notice;
+    m_canvas->setScene(empty);
     m_explanation->clear();
     m_total->clear();
     m_code->setCurrentLine(-1);
