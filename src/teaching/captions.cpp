@@ -110,4 +110,12 @@ std::string noEdgeBetween(const EdgeKey& edge) {
            " ребра нет. Задайте вес, чтобы посмотреть, что будет, если оно появится.";
 }
 
+std::string cellText(int row, int column, const std::string& shown) {
+    return number(row) + "\u2013" + number(column) + ": " + shown;
+}
+
+std::string codeLine(int line, const std::string& text) {
+    return "Выполняется строка " + number(line) + ": " + text;
+}
+
 }  // namespace teaching::captions

@@ -48,5 +48,9 @@ std::string refusal(const std::string& reason);
 std::string whatIfTitle(const EdgeKey& edge);
 // A picked pair of vertices without a drawn edge between them.
 std::string noEdgeBetween(const EdgeKey& edge);
+// A matrix cell as a screen reader reads it: "1–2: 5".
+std::string cellText(int row, int column, const std::string& shown);
+// The pseudo-code line being executed, counted from 1: "Выполняется строка 3: …".
+std::string codeLine(int number, const std::string& line);
 
 }  // namespace teaching::captions

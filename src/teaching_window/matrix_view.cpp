@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "scene/style.h"
+#include "teaching/captions.h"
 
 namespace teaching_window {
 
@@ -120,8 +121,8 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
                 item->setFont(f);
                 item->setToolTip(QString::fromUtf8("Вес изменён в разборе; главное окно его не знает"));
             }
-            item->setData(Qt::AccessibleTextRole,
-                          QString::fromUtf8("%1–%2: %3").arg(a).arg(b).arg(item->text()));
+            item->setData(Qt::AccessibleTextRole, QString::fromStdString(teaching::captions::cellText(
+                                                      a, b, item->text().toStdString())));
             setItem(a - 1, b - 1, item);
         }
     fitColumns();

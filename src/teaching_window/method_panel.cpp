@@ -16,8 +16,20 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-QString methodName(scene::Method method) {
-    return method == scene::Method::Prim ? text("Прим") : text("Краскал");
+// The accessible names of one method's controls.
+struct Names {
+    const char* picture;
+    const char* explanation;
+    const char* total;
+    const char* code;
+};
+
+const Names& namesOf(scene::Method method) {
+    static const Names prim{"Рисунок графа: Прим", "Пояснение шага: Прим", "Сумма весов: Прим",
+                            "Псевдокод: Прим"};
+    static const Names kruskal{"Рисунок графа: Краскал", "Пояснение шага: Краскал", "Сумма весов: Краскал",
+                               "Псевдокод: Краскал"};
+    return method == scene::Method::Prim ? prim : kruskal;
 }
 
 // Holds one widget at its own size, outside every layout. A word-wrapped label asks its layout
@@ -61,13 +73,13 @@ MethodPanel::MethodPanel(scene::Method method, QWidget* parent)
       m_explanation(new QLabel(this)),
       m_total(new QLabel(this)),
       m_code(new PseudoCodeView(scene::pseudoCode(method), this)) {
-    const QString name = methodName(method);
+    const Names& names = namesOf(method);
     const QString suffix = method == scene::Method::Prim ? QStringLiteral("Prim") : QStringLiteral("Kruskal");
     m_canvas->setObjectName(QStringLiteral("picture") + suffix);
-    m_canvas->setAccessibleName(text("Рисунок графа: ") + name);
+    m_canvas->setAccessibleName(text(names.picture));
     m_canvas->setToolTip(text("Наведите на ребро или щёлкните по нему, чтобы выбрать"));
     m_explanation->setObjectName(QStringLiteral("explanation") + suffix);
-    m_explanation->setAccessibleName(text("Пояснение шага: ") + name);
+    m_explanation->setAccessibleName(text(names.explanation));
     m_explanation->setWordWrap(true);
     m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_explanation->setFocusPolicy(Qt::StrongFocus);
@@ -80,14 +92,14 @@ MethodPanel::MethodPanel(scene::Method method, QWidget* parent)
     // of the whole window.
     m_explanationSlot = new Slot(m_explanation, QFontMetrics(big).lineSpacing() * 5 + 4, this);
     m_total->setObjectName(QStringLiteral("total") + suffix);
-    m_total->setAccessibleName(text("Сумма весов: ") + name);
+    m_total->setAccessibleName(text(names.total));
     QFont bold = big;
     bold.setBold(true);
     m_total->setFont(bold);
     m_total->setFixedSize(QFontMetrics(bold).horizontalAdvance(text("Сумма весов: -8888888")) + 8,
                           QFontMetrics(bold).height() + 4);
     m_code->setObjectName(QStringLiteral("code") + suffix);
-    m_code->setAccessibleName(text("Псевдокод: ") + name);
+    m_code->setAccessibleName(text(names.code));
 
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(0, 0, 0, 0);

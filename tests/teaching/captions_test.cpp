@@ -37,6 +37,8 @@ TEST(Captions, EveryTextAsTheStudentReadsIt) {
         {"whatIfTitle", whatIfTitle({2, 7}), "Что если: ребро 2–7"},
         {"noEdgeBetween", noEdgeBetween({1, 3}),
          "Между вершинами 1 и 3 ребра нет. Задайте вес, чтобы посмотреть, что будет, если оно появится."},
+        {"cellText", cellText(3, 10, "-"), "3–10: -"},
+        {"codeLine", codeLine(2, "для каждого ребра"), "Выполняется строка 2: для каждого ребра"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
