@@ -37,6 +37,12 @@ TEST(Captions, EveryTextAsTheStudentReadsIt) {
         {"whatIfTitle", whatIfTitle({2, 7}), "Что если: ребро 2–7"},
         {"noEdgeBetween", noEdgeBetween({1, 3}),
          "Между вершинами 1 и 3 ребра нет. Задайте вес, чтобы посмотреть, что будет, если оно появится."},
+        {"kruskalEndTree", kruskalEnd(3, 9, 4), "Все рёбра просмотрены: в остове 3 ребра, его вес 9."},
+        {"kruskalEndForest", kruskalEnd(2, 7, 5),
+         "Все рёбра просмотрены: в остовном лесу 2 ребра, его вес 7."},
+        {"kruskalEndNoEdge", kruskalEnd(0, 0, 4),
+         "Ни одно ребро не взято: каждая вершина остаётся отдельной компонентой, вес 0."},
+        {"kruskalEndOneVertex", kruskalEnd(0, 0, 1), "Граф из одной вершины: остов без рёбер, вес 0."},
         {"cellText", cellText(3, 10, "-"), "3–10: -"},
         {"codeLine", codeLine(2, "для каждого ребра"), "Выполняется строка 2: для каждого ребра"},
     };
