@@ -17,7 +17,7 @@ TEST(Captions, EveryTextAsTheStudentReadsIt) {
         {"kruskalHeading", kruskalHeading(), "Алгоритм Краскала"},
         {"primStartTitle", startTitle(primName(1)), "Прим от вершины 1 · начало"},
         {"kruskalStepTitle", stepTitle(kruskalName(), 2, 5, 7), "Краскал · шаг 2 из 5 · вес 7"},
-        {"endTitle", endTitle(primName(10), -12), "Прим от вершины 10 · итог · вес -12"},
+        {"endTitle", endTitle(primName(10), -12), "Прим от вершины 10 · итог · вес −12"},
         {"alternativeTitle", alternativeTitle(4), "Другой минимальный остов · вес 4"},
         {"primStart", primStart(2),
          "В дереве пока одна вершина 2. Пунктиром показаны рёбра через разрез: они ведут из дерева к "
@@ -32,7 +32,7 @@ TEST(Captions, EveryTextAsTheStudentReadsIt) {
         {"protocolEnd", protocolLine(4, 4, "Конец."), "Итог. Конец."},
         {"paragraph", paragraph({"Одно.", "Два.", "Три."}), "Одно. Два. Три."},
         {"paragraphOfNone", paragraph({}), ""},
-        {"runningTotal", runningTotal(-6442450943), "Сумма весов: -6442450943"},
+        {"runningTotal", runningTotal(-6442450943), "Сумма весов: −6442450943"},
         {"refusal", refusal("нет"), "Разбор не удался: нет"},
         {"whatIfTitle", whatIfTitle({2, 7}), "Что если: ребро 2–7"},
         {"noEdgeBetween", noEdgeBetween({1, 3}),
