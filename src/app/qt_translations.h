@@ -9,15 +9,12 @@
 
 namespace app {
 
-// Installs qtbase_ru and qt_help_ru from `folder` (by default Qt's translations folder) into the
-// application. Returns the catalogues that are not there; the program then goes on with Qt's
-// English texts for them. Each catalogue is read when Qt first asks it for a text: Qt needs
-// none at start, and reading them there would map pages of their 200 KB for nothing. The program's
-// own texts do not pass through Qt's translation, so they stay as they are.
-// A catalogue is read inside Qt's translation lock, which reading it takes once more; a
-// translator installed, removed or destroyed on another thread at that moment would wait on it
-// for ever. So translators are installed here, at start, before any other thread exists, and
-// nowhere else.
+// Loads qtbase_ru and qt_help_ru from `folder` (by default Qt's translations folder) and
+// installs them into the application. Returns the catalogues that are missing or cannot be
+// read; the program then goes on with Qt's English texts for them. The program's own texts do
+// not pass through Qt's translation, so they stay as they are. Call at start, before any other
+// thread exists: Qt's translation lock does not allow installing translators beside threads that
+// translate.
 QStringList installQtTranslations(const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
 }  // namespace app

@@ -120,6 +120,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createControls();
@@ -130,7 +131,7 @@ private:
     void clearPictures();
     void fillWeightCellsWithDash();
     void createTeachingEntry();
-    void showPictureMenu(platform::PictureBox* picture, const QPoint& at);
+    void showPictureMenu(const QPoint& at);
     void followCompute();
 
     QWidget* m_content;

@@ -4,24 +4,13 @@
 #include "qt_printers.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "app/qt_translations.h"
 
-namespace {
-
-bool mapped(const char* file) {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(file);
-}
-
-}  // namespace
-
-TEST(QtTranslations, ACatalogueIsReadOnlyWhenQtFirstAsksItForAText) {
-    ASSERT_FALSE(mapped("qtbase_ru.qm")) << "read before any text was asked for";
+TEST(QtTranslations, BothCataloguesAreFoundAndQtsOwnTextsComeInRussian) {
+    EXPECT_EQ(app::installQtTranslations(), QStringList());
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QString::fromUtf8("&Отменить действие"));
-    EXPECT_TRUE(mapped("qtbase_ru.qm"));
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QString::fromUtf8("Выделить всё"));
 }
 

@@ -16,12 +16,14 @@
 #include "app/quit_signals.h"
 #include "help/help_launcher.h"
 #include "help/help_window.h"
+#include "help/linked_help_viewer.h"
 
 int main(int argc, char** argv) {
     if (argc != 2)
         return 64;
     const bool exitFromTheLoop = std::strcmp(argv[1], "exit") == 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    help::useHelpViewer(help::linkedHelpViewer);
     QApplication application(argc, argv);
     help::ProgramHelp programHelp;
     app::QuitOnSignals quitOnSignals;
