@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <stdexcept>
 #include <utility>
 
 #include "help/help_folder.h"
@@ -64,9 +63,6 @@ void HelpLauncher::open() {
             const HelpViewer& viewer = helpViewer();
             m_window =
                 viewer.makeHelpWindow(writeHelpFile(), folder() + QStringLiteral("/help.qhc"), pageUrl());
-            // After the engine has set up Qt SQL, so that an exit() with the help open ends
-            // the process before Qt SQL is torn down under the help's threads.
-            armExitCleanup();
             if (this == programHelp)
                 releaseBeforeQtSql();
         } catch (...) {
@@ -85,7 +81,7 @@ void HelpLauncher::prepareFolder() {
         m_tempBase.isEmpty() ? temporaryBase() : QFile::encodeName(m_tempBase).toStdString();
     try {
         m_dir = std::make_unique<HelpFolder>(base);
-    } catch (const std::runtime_error&) {
+    } catch (const errors::ProgramError&) {
         failToOpen("не удаётся создать временную папку для файла справки.");
     }
 }

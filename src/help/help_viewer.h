@@ -8,8 +8,9 @@
 #include <QString>
 #include <QUrl>
 #include <memory>
-#include <stdexcept>
 #include <string>
+
+#include "errors/program_error.h"
 
 class QWidget;
 
@@ -19,7 +20,7 @@ class HelpViewer {
 public:
     // Registers the compressed help file `qchPath` in a new collection file `collectionPath` and
     // returns the help window (a HelpWindow) showing `page`, not yet shown. Throws
-    // std::runtime_error with a Russian sentence when the collection cannot be made or the help
+    // errors::ProgramError with a Russian sentence when the collection cannot be made or the help
     // file is damaged.
     virtual std::unique_ptr<QWidget> makeHelpWindow(const QString& qchPath, const QString& collectionPath,
                                                     const QUrl& page) const = 0;
@@ -30,7 +31,7 @@ protected:
 
 // The viewer the help opens with, and with it the compiled help ":/help/help.qch" that lies
 // beside it: the one chosen with useHelpViewer, else libproject1_help.so's, loaded on the first
-// call (looked for again after a failure). Throws std::runtime_error with a Russian sentence
+// call (looked for again after a failure). Throws errors::ProgramError with a Russian sentence
 // when that library cannot be loaded.
 const HelpViewer& helpViewer();
 
@@ -39,7 +40,7 @@ void useHelpViewer(const HelpViewer& (*viewer)());
 
 // Fails the opening: every such sentence starts the same way and then gives its reason.
 [[noreturn]] inline void failToOpen(const char* reason) {
-    throw std::runtime_error(std::string("Не удалось открыть справку: ") + reason);
+    throw errors::ProgramError(std::string("Не удалось открыть справку: ") + reason);
 }
 
 }  // namespace help

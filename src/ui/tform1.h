@@ -148,6 +148,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createControls();
@@ -158,7 +159,7 @@ private:
     void clearPictures();
     void fillWeightCellsWithDash();
     void createTeachingEntry();
-    void showPictureMenu(platform::PictureBox* picture, const QPoint& at);
+    void showPictureMenu(const QPoint& at);
     void followCompute();
     void createDocumentEntry();
     QStringList weightGridTexts() const;
