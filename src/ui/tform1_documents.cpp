@@ -11,9 +11,8 @@
 #include <algorithm>
 
 #include "documents/graph_file.h"
+#include "documents/grid_document.h"
 #include "drawing/decimal_text.h"
-#include "errors/program_error.h"
-#include "graph/conversion.h"
 #include "platform/error_report.h"
 #include "platform/string_grid.h"
 #include "ui/file_drop.h"
@@ -133,18 +132,9 @@ void TForm1::applyDocument(const documents::GraphDocument& document, const QStri
 documents::GraphDocument TForm1::documentFromWeightGrid() const {
     sg->commitEdit();
     const int32_t n = m_state.NodeCount;
-    if (n < 1 || n > graph::MaxNodes)
-        throw errors::ProgramError("Граф не сохранён: в таблице должно быть от 1 до 10 вершин, а их " +
-                                   std::to_string(n) + ".");
-    documents::GraphDocument document;
-    document.count = n;
     // The half right of the diagonal counts, as the compute's save step mirrors it.
-    for (int32_t r = 1; r <= n; ++r)
-        for (int32_t c = r; c <= n; ++c) {
-            const std::string cell = sg->cells(c, r).toStdString();
-            const int32_t weight = cell == "-" ? graph::NoEdge : graph::strToInt(cell);
-            document.weights[c][r] = document.weights[r][c] = weight;
-        }
+    documents::GraphDocument document =
+        documents::documentFromGrid(n, [this](int c, int r) { return sg->cells(c, r).toStdString(); });
     if (m_document.count == n && m_document.weights == document.weights) {
         document.title = m_document.title;
         document.note = m_document.note;
