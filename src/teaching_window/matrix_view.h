@@ -34,8 +34,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 signals:
-    void edgePicked(std::optional<teaching_window::EdgeKey> edge);
-    void edgeHovered(std::optional<teaching_window::EdgeKey> edge);
+    void edgePicked(std::optional<teaching::EdgeKey> edge);
+    void edgeHovered(std::optional<teaching::EdgeKey> edge);
 
 private:
     void emitPicked();

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-namespace teaching_window {
+namespace scene {
 
 enum class EdgeRole {
     Plain,        // not looked at yet
@@ -61,4 +61,4 @@ struct Scene {
     std::vector<LegendItem> legend;
 };
 
-}  // namespace teaching_window
+}  // namespace scene

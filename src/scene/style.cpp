@@ -1,8 +1,8 @@
-#include "teaching_window/style.h"
+#include "scene/style.h"
 
 #include <cmath>
 
-namespace teaching_window::style {
+namespace scene::style {
 
 QColor componentColour(int index) {
     static const QColor colours[ComponentColourCount] = {Blue, BluishGreen, Orange, SkyBlue, Yellow};
@@ -46,4 +46,4 @@ LineStyle lineStyle(EdgeRole role, int component) {
     return {PlainLine, 1.0, Qt::SolidLine};
 }
 
-}  // namespace teaching_window::style
+}  // namespace scene::style

@@ -5,19 +5,23 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
 
+#include "scene/scene.h"
 #include "teaching/graph_view.h"
 #include "teaching/kruskal_trace.h"
 #include "teaching/prim_trace.h"
 #include "teaching/summary.h"
-#include "teaching_window/graph_canvas.h"
-#include "teaching_window/scene.h"
 
-namespace teaching_window {
+class QPainter;
+
+namespace scene {
+
+using teaching::EdgeKey;
 
 enum class Method { Prim, Kruskal };
 
@@ -60,7 +64,11 @@ private:
     std::vector<Frame> m_frames;
 };
 
+// Paints a frame's picture, background included, into `area` of any painter: a window's picture,
+// an image, an SVG file or a printed page. Everything is drawn, nothing copied from kept images.
+void paintFrame(QPainter& painter, const Frame& frame, const QRectF& area);
+
 // The short pseudo-code of a method, one line per entry.
 QStringList pseudoCode(Method method);
 
-}  // namespace teaching_window
+}  // namespace scene

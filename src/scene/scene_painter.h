@@ -9,11 +9,11 @@
 #include <optional>
 #include <vector>
 
-#include "teaching_window/scene.h"
+#include "scene/scene.h"
 
 class QPainter;
 
-namespace teaching_window {
+namespace scene {
 
 // Where everything of a scene lands in a rectangle: vertex centres, weight labels, the legend.
 // It keeps no reference to the scene, so it can be kept for repaints of the same scene.
@@ -96,4 +96,4 @@ void paintScene(QPainter& painter, const Scene& scene, const QRectF& area, Scene
 void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geometry,
                 SceneSprites* sprites = nullptr);
 
-}  // namespace teaching_window
+}  // namespace scene

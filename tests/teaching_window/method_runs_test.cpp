@@ -13,8 +13,8 @@
 
 namespace {
 
+using session::Methods;
 using teaching_window::Method;
-using teaching_window::Methods;
 using namespace twtest;
 
 struct EdgeRow {

@@ -1,13 +1,16 @@
-#include "teaching_window/walkthrough.h"
+#include "scene/walkthrough.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
-#include "teaching/russian.h"
-#include "teaching_window/style.h"
+#include "scene/scene_painter.h"
+#include "scene/style.h"
+#include "teaching/captions.h"
+#include "teaching/forest.h"
 
-namespace teaching_window {
+namespace scene {
 
 namespace {
 
@@ -19,13 +22,9 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-EdgeKey keyOf(const teaching::Edge& edge) {
-    return {std::min(edge.a, edge.b), std::max(edge.a, edge.b)};
-}
-
 std::vector<EdgeKey> keysOf(const std::vector<teaching::Edge>& edges) {
     std::vector<EdgeKey> keys;
-    for (const teaching::Edge& e : edges) keys.push_back(keyOf(e));
+    for (const teaching::Edge& e : edges) keys.push_back(teaching::keyOf(e));
     return keys;
 }
 
@@ -108,52 +107,44 @@ std::vector<LegendItem> kruskalLegend(bool tooHeavy) {
     return legend;
 }
 
-QString weightText(qint64 total) {
-    return text("вес ") + QString::number(total);
-}
-
 // Colours of the forest's components for display: a component keeps its colour as it grows, a
 // merged one keeps the colour of the larger part, and a new one takes the first free colour.
 class ComponentColours {
 public:
-    explicit ComponentColours(int n) : m_root(n + 1), m_size(n + 1, 1), m_colour(n + 1, -1) {
-        for (int v = 0; v <= n; ++v) m_root[v] = v;
+    explicit ComponentColours(const teaching::TeachingGraph& graph) : m_graph(graph), m_forest(graph.n) {
+        m_colour.fill(-1);
     }
 
     void join(const EdgeKey& edge) {
-        int ra = find(edge.a), rb = find(edge.b);
+        int ra = m_forest.root(edge.a), rb = m_forest.root(edge.b);
         if (ra == rb)
             return;
-        if (m_size[ra] < m_size[rb])
+        if (m_forest.component(ra).size() < m_forest.component(rb).size())
             std::swap(ra, rb);
         int colour = m_colour[ra] >= 0 ? m_colour[ra] : m_colour[rb];
-        m_root[rb] = ra;
-        m_size[ra] += m_size[rb];
-        m_colour[rb] = -1;
-        m_colour[ra] = -1;
+        m_colour[ra] = m_colour[rb] = -1;
         if (colour < 0)
             colour = freeColour();
-        m_colour[ra] = colour;
+        m_forest.add({edge.a, edge.b, m_graph.weights[edge.a][edge.b]});
+        m_colour[m_forest.root(edge.a)] = colour;
     }
 
     // -1 for a vertex alone.
-    int colourOf(int v) {
-        const int r = find(v);
-        return m_size[r] > 1 ? m_colour[r] : -1;
+    int colourOf(int v) const {
+        const int r = m_forest.root(v);
+        return m_forest.component(r).size() > 1 ? m_colour[r] : -1;
     }
 
 private:
-    int find(int v) {
-        while (m_root[v] != v) v = m_root[v] = m_root[m_root[v]];
-        return v;
-    }
     int freeColour() const {
         for (int c = 0;; ++c)
             if (std::find(m_colour.begin(), m_colour.end(), c) == m_colour.end())
                 return c;
     }
 
-    std::vector<int> m_root, m_size, m_colour;
+    const teaching::TeachingGraph& m_graph;
+    teaching::Forest m_forest;
+    std::array<int, graph::MaxNodes + 1> m_colour;  // by the root of each component
 };
 
 }  // namespace
@@ -171,11 +162,11 @@ Walkthrough Walkthrough::prim(const teaching::TeachingGraph& graph, const teachi
                               const Positions& positions) {
     Walkthrough walk;
     walk.m_method = Method::Prim;
-    walk.m_heading = text("Алгоритм Прима, начало в вершине ") + QString::number(trace.start);
+    walk.m_heading = text(teaching::captions::primHeading(trace.start));
     const Scene base = baseScene(graph, positions);
     const auto legend = primLegend(hasTooHeavy(graph));
     const int steps = static_cast<int>(trace.steps.size());
-    const QString name = text("Прим от вершины ") + QString::number(trace.start);
+    const std::string name = teaching::captions::primName(trace.start);
 
     {
         Frame start;
@@ -184,12 +175,10 @@ Walkthrough Walkthrough::prim(const teaching::TeachingGraph& graph, const teachi
             v.role = v.number == trace.start ? VertexRole::InTree : VertexRole::Outside;
         if (!trace.steps.empty())
             for (const teaching::Edge& e : trace.steps.front().candidates)
-                setRole(start.scene, keyOf(e), EdgeRole::Crossing);
-        start.sentence =
-            text("В дереве пока одна вершина ") + QString::number(trace.start) +
-            text(". Пунктиром показаны рёбра через разрез: они ведут из дерева к остальным вершинам.");
+                setRole(start.scene, teaching::keyOf(e), EdgeRole::Crossing);
+        start.sentence = text(teaching::captions::primStart(trace.start));
         start.line = 0;
-        start.scene.title = name + text(" · начало");
+        start.scene.title = text(teaching::captions::startTitle(name));
         walk.m_frames.push_back(start);
     }
 
@@ -203,21 +192,23 @@ Walkthrough Walkthrough::prim(const teaching::TeachingGraph& graph, const teachi
                      : v.number == step.joined           ? VertexRole::Joined
                                                          : VertexRole::Outside;
         for (const EdgeKey& key : useless) setRole(frame.scene, key, EdgeRole::Rejected);
-        for (const teaching::Edge& e : step.candidates) setRole(frame.scene, keyOf(e), EdgeRole::Crossing);
+        for (const teaching::Edge& e : step.candidates)
+            setRole(frame.scene, teaching::keyOf(e), EdgeRole::Crossing);
         for (int j = 0; j < k; ++j) {
-            frame.tree.push_back(keyOf(trace.steps[j].chosen));
+            frame.tree.push_back(teaching::keyOf(trace.steps[j].chosen));
             setRole(frame.scene, frame.tree.back(), EdgeRole::Tree);
         }
         // The edges this step makes useless are faded at once, as its sentence says.
-        for (const teaching::Edge& e : step.becameUseless) setRole(frame.scene, keyOf(e), EdgeRole::Rejected);
-        frame.current = keyOf(step.chosen);
+        for (const teaching::Edge& e : step.becameUseless)
+            setRole(frame.scene, teaching::keyOf(e), EdgeRole::Rejected);
+        frame.current = teaching::keyOf(step.chosen);
         setRole(frame.scene, *frame.current, EdgeRole::Candidate);
         frame.sentence = text(step.sentence);
         frame.line = 2;
         frame.total = step.totalAfter;
-        frame.scene.title = name + text(" · шаг %1 из %2 · ").arg(k + 1).arg(steps) + weightText(frame.total);
+        frame.scene.title = text(teaching::captions::stepTitle(name, k + 1, steps, frame.total));
         walk.m_frames.push_back(frame);
-        for (const teaching::Edge& e : step.becameUseless) useless.push_back(keyOf(e));
+        for (const teaching::Edge& e : step.becameUseless) useless.push_back(teaching::keyOf(e));
     }
 
     Frame end;
@@ -230,12 +221,10 @@ Walkthrough Walkthrough::prim(const teaching::TeachingGraph& graph, const teachi
             contains(trace.reached, edge.b))
             edge.role = EdgeRole::Rejected;
     for (const EdgeKey& key : end.tree) setRole(end.scene, key, EdgeRole::Tree);
-    QStringList closing;
-    for (const std::string& sentence : trace.closingSentences) closing << text(sentence);
-    end.sentence = closing.join(QLatin1Char(' '));
+    end.sentence = text(teaching::captions::paragraph(trace.closingSentences));
     end.line = 4;
     end.total = trace.total;
-    end.scene.title = name + text(" · итог · ") + weightText(end.total);
+    end.scene.title = text(teaching::captions::endTitle(name, end.total));
     walk.m_frames.push_back(end);
 
     for (Frame& frame : walk.m_frames) frame.scene.legend = legend;
@@ -246,15 +235,15 @@ Walkthrough Walkthrough::kruskal(const teaching::TeachingGraph& graph, const tea
                                  const Positions& positions) {
     Walkthrough walk;
     walk.m_method = Method::Kruskal;
-    walk.m_heading = text("Алгоритм Краскала");
+    walk.m_heading = text(teaching::captions::kruskalHeading());
     const Scene base = baseScene(graph, positions);
     const int steps = static_cast<int>(trace.steps.size());
-    const QString name = text("Краскал");
+    const std::string name = teaching::captions::kruskalName();
 
     // The forest before step k, with the components coloured; `rejected` so far faded.
     auto forestScene = [&](const std::vector<EdgeKey>& accepted, const std::vector<EdgeKey>& rejected) {
         Scene scene = base;
-        ComponentColours colours(graph.n);
+        ComponentColours colours(graph);
         for (const EdgeKey& key : accepted) colours.join(key);
         for (SceneVertex& v : scene.vertices) {
             v.component = colours.colourOf(v.number);
@@ -271,7 +260,7 @@ Walkthrough Walkthrough::kruskal(const teaching::TeachingGraph& graph, const tea
         start.scene = forestScene(accepted, rejected);
         start.sentence = text(trace.orderSentence);
         start.line = 0;
-        start.scene.title = name + text(" · начало");
+        start.scene.title = text(teaching::captions::startTitle(name));
         walk.m_frames.push_back(start);
     }
     for (int k = 0; k < steps; ++k) {
@@ -281,18 +270,18 @@ Walkthrough Walkthrough::kruskal(const teaching::TeachingGraph& graph, const tea
         // edge taken has already joined its two parts into one, in one colour.
         std::vector<EdgeKey> after = accepted;
         if (step.accepted)
-            after.push_back(keyOf(step.edge));
+            after.push_back(teaching::keyOf(step.edge));
         frame.scene = forestScene(after, rejected);
         frame.tree = accepted;
-        frame.current = keyOf(step.edge);
+        frame.current = teaching::keyOf(step.edge);
         setRole(frame.scene, *frame.current, step.accepted ? EdgeRole::Candidate : EdgeRole::RejectedNow);
         for (const teaching::Edge& e : step.cycleEdges)
-            if (SceneEdge* edge = edgeOf(frame.scene, keyOf(e)))
+            if (SceneEdge* edge = edgeOf(frame.scene, teaching::keyOf(e)))
                 edge->onCycle = true;
         frame.sentence = text(step.sentence);
         frame.line = step.accepted ? 4 : 5;
         frame.total = step.totalAfter;
-        frame.scene.title = name + text(" · шаг %1 из %2 · ").arg(k + 1).arg(steps) + weightText(frame.total);
+        frame.scene.title = text(teaching::captions::stepTitle(name, k + 1, steps, frame.total));
         walk.m_frames.push_back(frame);
         (step.accepted ? accepted : rejected).push_back(*frame.current);
     }
@@ -308,12 +297,11 @@ Walkthrough Walkthrough::kruskal(const teaching::TeachingGraph& graph, const tea
         }
         for (const EdgeKey& key : accepted) setRole(end.scene, key, EdgeRole::Tree);
     }
-    end.sentence = text("Все рёбра просмотрены: в остове ") +
-                   text(teaching::plural(static_cast<int64_t>(accepted.size()), "ребро", "ребра", "рёбер")) +
-                   text(", его вес ") + QString::number(trace.total) + QLatin1Char('.');
+    end.sentence =
+        text(teaching::captions::kruskalEnd(static_cast<int>(accepted.size()), trace.total, graph.n));
     end.line = 6;
     end.total = trace.total;
-    end.scene.title = name + text(" · итог · ") + weightText(end.total);
+    end.scene.title = text(teaching::captions::endTitle(name, end.total));
     walk.m_frames.push_back(end);
 
     const auto legend = kruskalLegend(hasTooHeavy(graph));
@@ -330,16 +318,14 @@ std::optional<Frame> Walkthrough::alternative(const teaching::TeachingGraph& gra
     frame.tree = keysOf(*summary.alternative);
     for (const EdgeKey& key : frame.tree) setRole(frame.scene, key, EdgeRole::Tree);
     if (summary.swap) {
-        frame.current = keyOf(summary.swap->in);
+        frame.current = teaching::keyOf(summary.swap->in);
         setRole(frame.scene, *frame.current, EdgeRole::Candidate);
-        setRole(frame.scene, keyOf(summary.swap->out), EdgeRole::RejectedNow);
-        frame.sentence = text("Другой минимальный остов того же веса: ребро ") +
-                         text(teaching::edgeName(summary.swap->in)) + text(" вместо ") +
-                         text(teaching::edgeName(summary.swap->out)) + QLatin1Char('.');
+        setRole(frame.scene, teaching::keyOf(summary.swap->out), EdgeRole::RejectedNow);
+        frame.sentence = text(teaching::captions::alternative(*summary.swap));
     }
     for (SceneVertex& v : frame.scene.vertices) v.role = VertexRole::InTree;
     frame.total = summary.forestTotal;
-    frame.scene.title = text("Другой минимальный остов · ") + weightText(frame.total);
+    frame.scene.title = text(teaching::captions::alternativeTitle(frame.total));
     frame.scene.legend = {edgeItem(EdgeRole::Tree, "ребро другого остова"),
                           edgeItem(EdgeRole::Candidate, "входит"),
                           edgeItem(EdgeRole::RejectedNow, "выходит")};
@@ -354,16 +340,14 @@ QStringList Walkthrough::protocol() const {
     QStringList lines{m_heading};
     for (int k = 0; k <= last(); ++k) {
         const QString& sentence = m_frames[k].sentence;
-        if (sentence.isEmpty())
-            continue;
-        if (k == 0)
-            lines << sentence;
-        else if (k == last())
-            lines << text("Итог. ") + sentence;
-        else
-            lines << text("Шаг %1. ").arg(k) + sentence;
+        if (!sentence.isEmpty())
+            lines << text(teaching::captions::protocolLine(k, last(), sentence.toStdString()));
     }
     return lines;
+}
+
+void paintFrame(QPainter& painter, const Frame& frame, const QRectF& area) {
+    paintScene(painter, frame.scene, area);
 }
 
 QStringList pseudoCode(Method method) {
@@ -386,4 +370,4 @@ QStringList pseudoCode(Method method) {
     };
 }
 
-}  // namespace teaching_window
+}  // namespace scene

@@ -7,9 +7,9 @@
 #include <QList>
 #include <Qt>
 
-#include "teaching_window/scene.h"
+#include "scene/scene.h"
 
-namespace teaching_window::style {
+namespace scene::style {
 
 inline const QColor Black{0, 0, 0};
 inline const QColor Orange{0xE6, 0x9F, 0x00};
@@ -56,4 +56,4 @@ inline constexpr int LabelFontPixels = 14;
 inline constexpr int TitleFontPixels = 15;
 inline constexpr int LegendFontPixels = 13;
 
-}  // namespace teaching_window::style
+}  // namespace scene::style

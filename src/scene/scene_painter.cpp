@@ -1,4 +1,4 @@
-#include "teaching_window/scene_painter.h"
+#include "scene/scene_painter.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "teaching_window/style.h"
+#include "scene/style.h"
 
-namespace teaching_window {
+namespace scene {
 
 namespace {
 
@@ -628,4 +628,4 @@ void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geom
     painter.restore();
 }
 
-}  // namespace teaching_window
+}  // namespace scene
