@@ -16,8 +16,6 @@ inline const char* const WorksheetHeading = "Рабочий лист";
 inline const char* const KeyHeading = "Ответы к рабочему листу";
 inline const char* const GraphHeading = "Граф";
 inline const char* const MatrixHeading = "Матрица весов";
-inline const char* const SummaryHeading = "Итог";
-inline const char* const PseudoCodeLine = "Строка алгоритма:";
 inline const char* const TreeCount = "Минимальных остовов:";
 inline const char* const ComponentCount = "Компонент связности:";
 inline const char* const Unreached = "Недостижимы из вершины 1:";
@@ -40,7 +38,6 @@ inline const char* const StaysUpTo = "До какого веса ребро %1 �
 inline const char* const EntersBelow = "Ниже какого веса ребро %1 входит в остов?";
 inline const char* const Answer = "Ответ:";
 inline const char* const Explanation = "Пояснение:";
-inline const char* const KeyOrderOf = "Порядок добавления рёбер —";
 
 // «Страница 2 из 5».
 inline QString pageOf(int page, int total) {

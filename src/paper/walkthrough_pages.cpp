@@ -2,6 +2,7 @@
 
 #include "paper/blocks.h"
 #include "paper/labels.h"
+#include "teaching/captions.h"
 #include "teaching/russian.h"
 
 namespace paper {
@@ -14,14 +15,6 @@ constexpr double RowGap = 12;
 
 QSizeF pictureSize() {
     return {PictureWidth, PictureWidth * StepPicture.height() / StepPicture.width()};
-}
-
-QString stepName(int position, int last) {
-    if (position == 0)
-        return labels::text("Начало");
-    if (position == last)
-        return labels::text("Итог");
-    return labels::text("Шаг %1 из %2").arg(position).arg(last - 1);
 }
 
 // The right column of a step: its name, the sentence, the running total and the pseudo-code line.
@@ -37,13 +30,14 @@ struct StepText {
 StepText stepText(const pictures::Frame& frame, int position, int last, const QStringList& code,
                   double width) {
     StepText text;
-    text.name = {stepName(position, last)};
+    text.name = {QString::fromStdString(teaching::captions::stepName(position, last))};
     text.sentence = wrapLines(frame.sentence, fonts::body(), width);
-    text.total =
-        wrapLines(labels::text("Сумма весов: ") + QString::number(frame.total), fonts::body(), width);
-    const QString line = frame.line >= 0 && frame.line < code.size() ? code[frame.line] : QString();
-    text.code = wrapLines(QString::number(frame.line + 1) + QLatin1String(": ") + line.trimmed(),
-                          fonts::mono(), width);
+    text.total = wrapLines(QString::fromStdString(teaching::captions::runningTotal(frame.total)),
+                           fonts::body(), width);
+    const QString line = frame.line >= 0 && frame.line < code.size() ? code[frame.line].trimmed() : QString();
+    text.code =
+        wrapLines(QString::fromStdString(teaching::captions::codeLine(frame.line + 1, line.toStdString())),
+                  fonts::mono(), width);
     return text;
 }
 
@@ -87,7 +81,7 @@ void summarySection(Pages& pages, const Lesson& lesson) {
     const teaching::Summary& summary = lesson.analysis().summary;
     pages.need(lineHeight(fonts::subheading()) + lineHeight(fonts::body()) * 6);
     pages.advance(6);
-    paragraph(pages, labels::text(labels::SummaryHeading), fonts::subheading());
+    paragraph(pages, QString::fromStdString(teaching::captions::summaryHeading()), fonts::subheading());
     pages.advance(4);
     countLine(pages, labels::TreeCount, QString::number(summary.minimumTreeCount));
     countLine(pages, labels::ComponentCount, QString::number(summary.components.size()));

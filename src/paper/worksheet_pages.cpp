@@ -5,6 +5,7 @@
 
 #include "paper/blocks.h"
 #include "paper/labels.h"
+#include "teaching/captions.h"
 #include "teaching/russian.h"
 #include "teaching/sentences.h"
 
@@ -89,8 +90,8 @@ void orderSection(Pages& pages, const Lesson& lesson, bool filled) {
     QStringList headings;
     if (filled) {
         tables.push_back(orderTable(kruskalRows(analysis.kruskal), rows, true));
-        headings << pictures::Walkthrough::prim(lesson.graph(), analysis.prim, {}).heading()
-                 << pictures::Walkthrough::kruskal(lesson.graph(), analysis.kruskal, {}).heading();
+        headings << text(teaching::captions::primHeading(analysis.prim.start))
+                 << text(teaching::captions::kruskalHeading());
     }
     const double headingHeight = headings.isEmpty() ? 0 : lineHeight(fonts::small()) + 2;
     pages.need(headingHeight + tables.front().height());
