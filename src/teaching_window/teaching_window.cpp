@@ -22,6 +22,7 @@
 
 #include "platform/screen_place.h"
 #include "teaching_window/matrix_view.h"
+#include "teaching_window/method_list.h"
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
 #include "teaching_window/stepper.h"
@@ -74,7 +75,7 @@ QRect TeachingWindow::screenRect(const QRect& available) {
 }
 
 void TeachingWindow::createControls() {
-    m_methods = named(new QComboBox(this), "methods", "Метод", "Какой метод разбирать");
+    m_methods = named(new MethodList(this), "methods", "Метод", "Какой метод разбирать");
     m_methods->addItems({text("Прим"), text("Краскал"), text("Прим и Краскал рядом")});
     m_start = named(new QSpinBox(this), "start", "Начальная вершина", "С какой вершины Прим растит дерево");
     m_start->setRange(1, 1);
