@@ -81,6 +81,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -96,6 +98,10 @@ private:
     void showNotice(const QString& notice);
     void showNothing(const QString& notice);
     void copyProtocol();
+    // The stepper's keys: true when the key is one and its step was taken.
+    bool stepperKey(const QKeyEvent& key);
+    // Whether the key stays with the control that has the focus rather than stepping.
+    bool keyStaysWith(const QWidget* focus, const QKeyEvent& key) const;
     scene::Positions positions() const;
     std::vector<MethodPanel*> shownPanels() const;
 
