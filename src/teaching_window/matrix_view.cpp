@@ -6,7 +6,9 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "teaching_window/style.h"
+#include "scene/style.h"
+#include "teaching/captions.h"
+#include "teaching/russian.h"
 
 namespace teaching_window {
 
@@ -30,21 +32,21 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         if (m_view->isHoveredCell(a, b) && !(opt.state & QStyle::State_Selected)) {
-            QColor glow = style::SelectionColour;
+            QColor glow = scene::style::SelectionColour;
             glow.setAlphaF(0.45);
             painter->fillRect(opt.rect, glow);
         }
         if (tree) {
-            painter->fillRect(opt.rect.adjusted(1, 1, -1, -1), style::TreeColour);
-            opt.palette.setColor(QPalette::Text, style::Paper);
-            opt.palette.setColor(QPalette::HighlightedText, style::Paper);
+            painter->fillRect(opt.rect.adjusted(1, 1, -1, -1), scene::style::TreeColour);
+            opt.palette.setColor(QPalette::Text, scene::style::Paper);
+            opt.palette.setColor(QPalette::HighlightedText, scene::style::Paper);
             opt.font.setBold(true);
         }
         painter->restore();
         QStyledItemDelegate::paint(painter, opt, index);
         if (m_view->isCandidateCell(a, b)) {
             painter->save();
-            painter->setPen(QPen(style::Accent, 3));
+            painter->setPen(QPen(scene::style::Accent, 3));
             painter->drawRect(QRectF(opt.rect).adjusted(1.5, 1.5, -1.5, -1.5));
             painter->restore();
         }
@@ -108,7 +110,8 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b) {
             const int32_t w = weights[a][b];
-            auto* item = new QTableWidgetItem(graph::isEdge(w) ? QString::number(w) : QStringLiteral("-"));
+            auto* item = new QTableWidgetItem(graph::isEdge(w) ? QString::fromStdString(teaching::number(w))
+                                                               : QStringLiteral("-"));
             item->setTextAlignment(Qt::AlignCenter);
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             const bool isChanged = std::find(changed.begin(), changed.end(),
@@ -120,8 +123,8 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
                 item->setFont(f);
                 item->setToolTip(QString::fromUtf8("Вес изменён в разборе; главное окно его не знает"));
             }
-            item->setData(Qt::AccessibleTextRole,
-                          QString::fromUtf8("%1–%2: %3").arg(a).arg(b).arg(item->text()));
+            item->setData(Qt::AccessibleTextRole, QString::fromStdString(teaching::captions::cellText(
+                                                      a, b, item->text().toStdString())));
             setItem(a - 1, b - 1, item);
         }
     fitColumns();

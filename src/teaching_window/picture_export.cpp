@@ -16,6 +16,8 @@
 #include <cstring>
 #include <optional>
 
+#include "teaching_window/svg_writer_library.h"
+
 namespace teaching_window {
 
 namespace {
@@ -207,7 +209,7 @@ void exportFile(const QString& path, const QByteArray& bytes) {
 
 QString savePainting(const QString& path, QSize size, const Painting& paint) {
     return reported(path, [&] {
-        exportFile(path, isSvg(path) ? renderSvg(size, paint) : pngBytes(paintedImage(size, paint)));
+        exportFile(path, isSvg(path) ? svgThroughLibrary(size, paint) : pngBytes(paintedImage(size, paint)));
     });
 }
 
@@ -216,7 +218,7 @@ QString saveBitmap(const QString& path, const QImage& image) {
         const Painting asIs = [&image](QPainter& painter, const QRectF& area) {
             painter.drawImage(area, image);
         };
-        exportFile(path, isSvg(path) ? renderSvg(image.size(), asIs) : pngBytes(image));
+        exportFile(path, isSvg(path) ? svgThroughLibrary(image.size(), asIs) : pngBytes(image));
     });
 }
 

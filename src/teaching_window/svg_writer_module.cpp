@@ -1,4 +1,5 @@
-// The entry point of libproject1_svg.so, which the program looks up by this unmangled name.
+// The one entry point of libproject1_svg.so, which the program looks up by this unmangled name
+// (svg_writer_library.cpp).
 #include <QtGlobal>
 
 #include "teaching_window/svg_writer.h"

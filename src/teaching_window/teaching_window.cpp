@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "platform/screen_place.h"
 #include "teaching_window/matrix_view.h"
@@ -41,7 +42,8 @@ W* named(W* widget, const char* objectName, const char* accessibleName, const ch
 
 }  // namespace
 
-TeachingWindow::TeachingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+TeachingWindow::TeachingWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_session(new session::TeachingSession(this)) {
     setObjectName(QStringLiteral("TeachingWindow"));
     setWindowTitle(text("Разбор по шагам — минимальный остов"));
     QFont base(QStringLiteral("Liberation Sans"));
@@ -50,6 +52,8 @@ TeachingWindow::TeachingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     createControls();
     layOut();
     connectControls();
+    connectSession();
+    showMethods();
     showNothing(text("Здесь появится граф из главного окна, когда там нажмут «Просчитать результат»."));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect place = screenRect(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), PreferredSize));
@@ -104,7 +108,8 @@ void TeachingWindow::createControls() {
     m_weight = named(
         new QSpinBox(m_whatIfBox), "weight", "Вес выбранного ребра",
         "Попробуйте другой вес: дерево и итог изменятся сразу; 0 — ребра нет. Главное окно не меняется");
-    m_weight->setRange(-99, 899);
+    // Every weight the main window's grid takes; from 900 up it is no edge there, and here too.
+    m_weight->setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     m_weight->setKeyboardTracking(false);
     m_reset = named(new QPushButton(text("Сбросить"), m_whatIfBox), "reset", "Сбросить",
                     "Вернуть веса из главного окна");
@@ -118,7 +123,7 @@ void TeachingWindow::createControls() {
                               "Показать другой остов", "Показать другой минимальный остов того же веса");
     m_showAlternative->setCheckable(true);
 
-    m_stepper = new Stepper(this);
+    m_stepper = new Stepper(m_session, this);
     m_stepper->setObjectName(QStringLiteral("stepper"));
     for (QPushButton* button : {m_savePicture, m_copyProtocol, m_compute, m_reset, m_showAlternative})
         button->setCursor(Qt::PointingHandCursor);
@@ -206,16 +211,13 @@ void TeachingWindow::layOut() {
 }
 
 void TeachingWindow::connectControls() {
-    connect(m_methods, &QComboBox::currentIndexChanged, this, [this] {
-        m_kruskalPanel->setVisible(methods() != Methods::Prim);
-        m_primPanel->setVisible(methods() != Methods::Kruskal);
-        for (MethodPanel* panel : {m_primPanel, m_kruskalPanel})
-            panel->setStacked(methods() == Methods::Both);
-        m_start->setEnabled(hasGraph() && methods() != Methods::Kruskal);
-        rebuild(Keep::Start);
+    connect(m_methods, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_session->setMethods(static_cast<session::Methods>(std::max(0, index))); });
+    connect(m_start, &QSpinBox::valueChanged, m_session, &session::TeachingSession::setStart);
+    connect(m_mainLayout, &QCheckBox::toggled, this, [this] {
+        buildFrames();
+        showPosition();
     });
-    connect(m_start, &QSpinBox::valueChanged, this, [this] { rebuild(Keep::Start); });
-    connect(m_mainLayout, &QCheckBox::toggled, this, [this] { rebuild(Keep::Position); });
     connect(m_savePicture, &QPushButton::clicked, this, [this] {
         savePictureInteractively(
             this, text("разбор.png"), pictureSize(),
@@ -223,29 +225,44 @@ void TeachingWindow::connectControls() {
     });
     connect(m_copyProtocol, &QPushButton::clicked, this, &TeachingWindow::copyProtocol);
     connect(m_compute, &QPushButton::clicked, this, &TeachingWindow::computeRequested);
-    connect(m_stepper, &Stepper::positionChanged, this, [this] {
-        m_showAlternative->setChecked(false);
-        showPosition();
-    });
     connect(m_showAlternative, &QPushButton::toggled, this, [this] { showPosition(); });
     for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) {
-        connect(panel->canvas(), &GraphCanvas::edgeClicked, this, &TeachingWindow::selectEdge);
+        connect(panel->canvas(), &GraphCanvas::edgeClicked, m_session, &session::TeachingSession::select);
         connect(panel->canvas(), &GraphCanvas::edgeHovered, this, [this](std::optional<EdgeKey> edge) {
             m_matrix->setHoveredEdge(edge);
             for (MethodPanel* other : {m_primPanel, m_kruskalPanel}) other->canvas()->setHovered(edge);
         });
     }
-    connect(m_matrix, &MatrixView::edgePicked, this, &TeachingWindow::selectEdge);
+    connect(m_matrix, &MatrixView::edgePicked, m_session, &session::TeachingSession::select);
     connect(m_matrix, &MatrixView::edgeHovered, this, [this](std::optional<EdgeKey> edge) {
         for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) panel->canvas()->setHovered(edge);
     });
-    connect(m_weight, &QSpinBox::valueChanged, this, [this](int weight) { tryWeight(weight); });
-    connect(m_reset, &QPushButton::clicked, this, &TeachingWindow::resetWeights);
+    connect(m_weight, &QSpinBox::valueChanged, m_session, &session::TeachingSession::tryWeight);
+    connect(m_reset, &QPushButton::clicked, m_session, &session::TeachingSession::resetWeights);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TeachingWindow::helpRequested);
     // A second window closes with Escape, as a student expects; F5 in the main window opens it again.
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void TeachingWindow::connectSession() {
+    connect(m_session, &session::TeachingSession::runChanged, this, &TeachingWindow::showRun);
+    connect(m_session, &session::TeachingSession::positionChanged, this, [this] {
+        m_showAlternative->setChecked(false);
+        showPosition();
+    });
+    connect(m_session, &session::TeachingSession::methodsChanged, this, &TeachingWindow::showMethods);
+    connect(m_session, &session::TeachingSession::startChanged, this, [this](int vertex) {
+        const QSignalBlocker quiet(m_start);
+        m_start->setValue(vertex);
+    });
+    connect(m_session, &session::TeachingSession::selectionChanged, this,
+            [this](std::optional<EdgeKey> edge) {
+                for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) panel->canvas()->setSelected(edge);
+                m_matrix->setSelectedEdge(edge);
+            });
+    connect(m_session, &session::TeachingSession::whatIfChanged, this, &TeachingWindow::showWhatIf);
 }
 
 void TeachingWindow::keyPressEvent(QKeyEvent* event) {

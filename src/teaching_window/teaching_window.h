@@ -1,6 +1,7 @@
 // The teaching window, the program's second window: the graph of the main window's last compute
 // explained step by step, Prim beside Kruskal, with the reason of each step, the running total,
-// the pseudo-code, a read-only matrix, the summary and what-if per edge. It reads the main
+// the pseudo-code, a read-only matrix, the summary and what-if per edge. It shows a teaching
+// session (session/teaching_session.h) and tells it what the student does; it reads the main
 // window's graph after each compute and never writes back into it.
 #pragma once
 
@@ -9,10 +10,10 @@
 #include <vector>
 
 #include "graph/graph_state.h"
+#include "scene/walkthrough.h"
+#include "session/teaching_session.h"
 #include "teaching/graph_view.h"
 #include "teaching/summary.h"
-#include "teaching_window/graph_canvas.h"
-#include "teaching_window/walkthrough.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,11 +25,11 @@ class QSpinBox;
 
 namespace teaching_window {
 
+using scene::Method;
+using teaching::EdgeKey;
 class MatrixView;
 class MethodPanel;
 class Stepper;
-
-enum class Methods { Prim, Kruskal, Both };
 
 class TeachingWindow : public QWidget {
     Q_OBJECT
@@ -41,25 +42,27 @@ public:
     // room, never larger than the area and never past its edges.
     static QRect screenRect(const QRect& available);
 
+    session::TeachingSession* session() const { return m_session; }
+
     // The graph of a successful compute: count, weight matrix and vertex positions. Every what-if
     // weight is dropped and the run starts again at step 0.
     void showComputed(const graph::GraphState& state);
-    bool hasGraph() const { return m_computed.has_value(); }
+    bool hasGraph() const { return m_session->hasGraph(); }
 
-    void setMethods(Methods methods);
-    Methods methods() const;
+    void setMethods(session::Methods methods);
+    session::Methods methods() const { return m_session->methods(); }
     void setStart(int vertex);
     void selectEdge(std::optional<EdgeKey> edge);
-    std::optional<EdgeKey> selectedEdge() const { return m_selected; }
+    std::optional<EdgeKey> selectedEdge() const { return m_session->selected(); }
     // Tries another weight for the selected edge (0 takes the edge away); the main window's grid
     // is not touched.
     void tryWeight(int32_t weight);
     void resetWeights();
 
     // The graph as explained now, what-if weights included.
-    const teaching::TeachingGraph& graph() const { return m_graph; }
-    const teaching::Summary& summary() const { return m_summary; }
-    const Walkthrough* walkthrough(Method method) const;
+    const teaching::TeachingGraph& graph() const { return m_session->graph(); }
+    const teaching::Summary& summary() const { return m_session->summary(); }
+    const scene::Walkthrough* walkthrough(Method method) const;
     // Every step's sentence of the shown methods and the summary, as plain text.
     QString protocolText() const;
     // The pictures of the current step as shown, side by side when both methods are.
@@ -80,35 +83,26 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    enum class Keep { Start, Position, End };
-
     void createControls();
     void layOut();
     void connectControls();
-    void rebuild(Keep keep);
+    void connectSession();
+    void showMethods();
+    void showRun();
+    void buildFrames();
     void showPosition();
     void showSummary();
     void showWhatIf();
+    void showNotice(const QString& notice);
     void showNothing(const QString& notice);
     void copyProtocol();
-    Positions positions() const;
+    scene::Positions positions() const;
     std::vector<MethodPanel*> shownPanels() const;
-    const Walkthrough* primaryWalk() const;
 
-    struct Computed {
-        int n = 0;
-        graph::Matrix weights{};
-        Positions mainPositions;
-    };
-    std::optional<Computed> m_computed;
-    graph::Matrix m_weights{};
-    std::vector<EdgeKey> m_changed;
-    teaching::TeachingGraph m_graph;
-    std::optional<Walkthrough> m_prim;
-    std::optional<Walkthrough> m_kruskal;
-    teaching::Summary m_summary;
-    std::optional<Frame> m_alternative;
-    std::optional<EdgeKey> m_selected;
+    session::TeachingSession* m_session;
+    std::optional<scene::Walkthrough> m_prim;
+    std::optional<scene::Walkthrough> m_kruskal;
+    std::optional<scene::Frame> m_alternative;
 
     QComboBox* m_methods;
     QSpinBox* m_start;

@@ -24,9 +24,9 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
-#include <stdexcept>
 #include <string>
 
+#include "errors/program_error.h"
 #include "help/help_launcher.h"
 #include "help/help_page_view.h"
 #include "help/help_window.h"
@@ -350,7 +350,7 @@ TEST_P(HelpFailure, refusesToOpenWithAClearMessageAndLeavesNothingBehind) {
     try {
         launcher.open();
         FAIL() << "the help opened";
-    } catch (const std::runtime_error& error) {
+    } catch (const errors::ProgramError& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()), QString::fromUtf8(failure.message));
     }
     EXPECT_EQ(launcher.window(), nullptr);
@@ -382,7 +382,7 @@ TEST(HelpRetry, opensAfterTheFolderProblemIsGone) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     help::HelpLauncher launcher(QStringLiteral(":/help/help.qch"), base);
-    EXPECT_THROW(launcher.open(), std::runtime_error);
+    EXPECT_THROW(launcher.open(), errors::ProgramError);
     ASSERT_TRUE(QFile::remove(base));
     ASSERT_TRUE(QDir().mkdir(base));
     launcher.open();

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,22 +22,22 @@
 
 #include "keyboard.h"
 #include "modal_answer.h"
+#include "scene/scene_painter.h"
+#include "scene/style.h"
 #include "teaching/summary.h"
 #include "teaching/what_if.h"
 #include "teaching_window/matrix_view.h"
-#include "teaching_window/scene_painter.h"
-#include "teaching_window/style.h"
 #include "window_fixture.h"
 
 namespace {
 
+using session::Methods;
 using teaching_window::Method;
-using teaching_window::Methods;
 using namespace twtest;
 
 // The point a quarter of the way along an edge in the picture: on its line, off its label.
 QPoint onEdge(teaching_window::GraphCanvas* canvas, int a, int b) {
-    const teaching_window::SceneGeometry geometry(canvas->scene(), QRectF(canvas->rect()));
+    const scene::SceneGeometry geometry(canvas->scene(), QRectF(canvas->rect()));
     const QPointF from = *geometry.centreOf(a), to = *geometry.centreOf(b);
     return (from + (to - from) * 0.3).toPoint();
 }
@@ -315,7 +314,7 @@ TEST_F(Panels, ThePictureOfTheCurrentStepSavesAsPngAndSvgThatParseBack) {
     window->stepper()->setPosition(1);  // vertex 1 in the tree, 2 joining, 3 outside
     QTemporaryDir folder;
     const QSize size = window->pictureSize();
-    const teaching_window::SceneGeometry geometry(scene(), QRectF(QPointF(0, 0), QSizeF(size)));
+    const scene::SceneGeometry geometry(scene(), QRectF(QPointF(0, 0), QSizeF(size)));
 
     const QString png = folder.filePath("step.png");
     ASSERT_EQ(window->savePicture(png), QString());
@@ -323,8 +322,8 @@ TEST_F(Panels, ThePictureOfTheCurrentStepSavesAsPngAndSvgThatParseBack) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), size * 2) << "twice the pixels, for print";
     image.setDevicePixelRatio(2);
-    EXPECT_EQ(pixelAt(image, *geometry.centreOf(1) + QPointF(0, 10)), teaching_window::style::TreeColour);
-    EXPECT_EQ(pixelAt(image, *geometry.centreOf(3) + QPointF(0, 10)), teaching_window::style::Paper);
+    EXPECT_EQ(pixelAt(image, *geometry.centreOf(1) + QPointF(0, 10)), scene::style::TreeColour);
+    EXPECT_EQ(pixelAt(image, *geometry.centreOf(3) + QPointF(0, 10)), scene::style::Paper);
 
     const QString svg = folder.filePath("step.svg");
     ASSERT_EQ(window->savePicture(svg), QString());
@@ -345,21 +344,14 @@ TEST_F(Panels, ThePictureOfTheCurrentStepSavesAsPngAndSvgThatParseBack) {
     QPainter painter(&rendered);
     renderer.render(&painter);
     painter.end();
-    EXPECT_EQ(pixelAt(rendered, *geometry.centreOf(1) + QPointF(0, 10)), teaching_window::style::TreeColour);
+    EXPECT_EQ(pixelAt(rendered, *geometry.centreOf(1) + QPointF(0, 10)), scene::style::TreeColour);
 }
 
 TEST_F(Panels, TheSaveButtonAsksForTheFileAndSavesThere) {
     window->showComputed(triangle());
     QTemporaryDir folder;
     const QString path = folder.filePath("handout.svg");
-    testsupport::ModalAnswerer answer(
-        [&](QWidget* dialog) {
-            auto* files = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(files, nullptr);
-            files->selectFile(path);
-            static_cast<QDialog*>(files)->accept();
-        },
-        1);
+    testsupport::ModalAnswerer answer([&](QWidget* dialog) { testsupport::saveAs(dialog, path); }, 1);
     QTest::mouseClick(window->findChild<QPushButton*>("savePicture"), Qt::LeftButton);
     EXPECT_EQ(answer.answered(), 1);
     EXPECT_TRUE(QSvgRenderer(path).isValid());

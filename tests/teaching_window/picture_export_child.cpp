@@ -9,11 +9,13 @@
 
 #include "noisy_picture.h"
 #include "teaching_window/picture_export.h"
+#include "teaching_window/svg_writer_library.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    teaching_window::useSvgRenderer(teaching_window::renderSvg);
     if (argc != 2)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);

@@ -5,14 +5,16 @@
 
 #include <QImage>
 #include <QPainter>
+#include <tuple>
 
-#include "teaching_window/scene_painter.h"
-#include "teaching_window/style.h"
-#include "teaching_window/walkthrough.h"
+#include "scene/scene_painter.h"
+#include "scene/style.h"
+#include "scene/walkthrough.h"
+#include "teaching/prim_trace.h"
 
 namespace {
 
-using namespace teaching_window;
+using namespace scene;
 
 // Vertices on a circle and the given edges, all plain, labelled with their weights.
 Scene circleScene(int n, std::initializer_list<std::pair<int, int>> edges, EdgeRole role = EdgeRole::Plain) {
@@ -186,6 +188,33 @@ TEST(ScenePainter, TheCrossOnAnEdgeTurnedDownStaysClearOfItsLabel) {
     // And the cross is drawn: the accent at its arms, beside the middle of the line.
     const QImage image = paint(scene, QSize(600, 600), 1);
     EXPECT_EQ(image.pixelColor((middle + QPointF(5, 5)).toPoint()), style::Accent);
+}
+
+// A frame painted into a part of a larger page, as a handout does: inside the rectangle the
+// picture, with vertex 1 filled as in the tree at Prim's start and the others not; outside it
+// nothing is touched.
+TEST(ScenePainter, AFramePaintsIntoAnyRectangleOfAnyPainterAndNowhereElse) {
+    teaching::TeachingGraph graph;
+    graph.n = 3;
+    for (auto [a, b, w] : {std::tuple{1, 2, 1}, {2, 3, 2}, {1, 3, 3}}) {
+        graph.weights[a][b] = graph.weights[b][a] = w;
+        graph.edges.push_back({a, b, w});
+    }
+    const Walkthrough walk = Walkthrough::prim(graph, teaching::tracePrim(graph, 1), circlePositions(3));
+    QImage page(QSize(900, 700), QImage::Format_RGB32);
+    page.fill(Qt::black);
+    const QRectF area(200, 100, 500, 400);
+    {
+        QPainter painter(&page);
+        paintFrame(painter, walk.frame(0), area);
+    }
+    const SceneGeometry geometry(walk.frame(0).scene, area);
+    EXPECT_EQ(page.pixelColor((*geometry.centreOf(1) + QPointF(0, 10)).toPoint()), style::TreeColour);
+    EXPECT_EQ(page.pixelColor((*geometry.centreOf(2) + QPointF(0, 10)).toPoint()), style::Paper);
+    EXPECT_EQ(page.pixelColor(area.topLeft().toPoint() + QPoint(2, 60)), style::Paper);
+    for (QPoint outside :
+         {QPoint(199, 300), QPoint(700, 300), QPoint(450, 99), QPoint(450, 500), QPoint(5, 5)})
+        EXPECT_EQ(page.pixelColor(outside), QColor(Qt::black)) << outside.x() << "," << outside.y();
 }
 
 }  // namespace

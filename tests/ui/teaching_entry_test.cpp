@@ -2,7 +2,6 @@
 // original controls (which keep their places and tab order), F5, the pictures' context menu and
 // saving a picture as drawn, and how the teaching window follows the computes.
 #include <QDir>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -298,19 +297,7 @@ TEST_F(TeachingEntry, SavingEitherPictureWritesItsPixelsAsPngOrSvg) {
         const QString path = folder() + "/" + save.file;
         QMenu* menu = openPictureMenu(form->Image2);
         ASSERT_NE(menu, nullptr);
-        testsupport::ModalAnswerer answer(
-            [&](QWidget* dialog) {
-                auto* files = qobject_cast<QFileDialog*>(dialog);
-                ASSERT_NE(files, nullptr);
-                // The name is typed as a user would: the dialog leaves its name field alone
-                // when selectFile() comes while the field has the focus.
-                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(name, nullptr);
-                name->setText(path);
-                ASSERT_EQ(files->selectedFiles(), QStringList{path});
-                static_cast<QDialog*>(files)->accept();
-            },
-            1);
+        testsupport::ModalAnswerer answer([&](QWidget* dialog) { testsupport::saveAs(dialog, path); }, 1);
         action(menu, save.item)->trigger();
         ASSERT_EQ(answer.answered(), 1);
         ASSERT_TRUE(QFile::exists(path)) << QDir(folder()).entryList().join(" | ").toStdString();
@@ -351,7 +338,7 @@ TEST_F(TeachingEntry, PrimFromVertexOneEndsWithTheMainWindowsTree) {
     window->stepper()->toEnd();
     std::vector<teaching_window::EdgeKey> shown, grown;
     for (const auto& edge : window->panel(teaching_window::Method::Prim)->canvas()->scene().edges)
-        if (edge.role == teaching_window::EdgeRole::Tree)
+        if (edge.role == scene::EdgeRole::Tree)
             shown.push_back({edge.a, edge.b});
     for (int a = 1; a <= 5; ++a)
         for (int b = a + 1; b <= 5; ++b)
