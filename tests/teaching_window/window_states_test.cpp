@@ -247,7 +247,7 @@ TEST_F(Export, BothMethodsSideBySideEachHalfItsOwnPanelsDrawing) {
         drawn.fill(Qt::white);
         {
             QPainter painter(&drawn);
-            teaching_window::paintScene(painter, canvas(h.method)->markedScene(), h.place);
+            scene::paintScene(painter, canvas(h.method)->markedScene(), h.place);
         }
         const QRect pixels((h.place.topLeft() * 2).toPoint(), (h.place.size() * 2).toSize());
         const QImage savedHalf = saved.copy(pixels);
@@ -260,7 +260,7 @@ TEST_F(Export, BothMethodsSideBySideEachHalfItsOwnPanelsDrawing) {
         wrong.fill(Qt::white);
         {
             QPainter painter(&wrong);
-            teaching_window::paintScene(painter, canvas(other)->markedScene(), h.place);
+            scene::paintScene(painter, canvas(other)->markedScene(), h.place);
         }
         EXPECT_NE(savedHalf, wrong.copy(pixels));
     }
