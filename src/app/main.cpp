@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/command_line.h"
 #include "app/display_failure.h"
 #include "app/fonts.h"
 #include "app/qt_translations.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     for (const QString& missing : app::installQtTranslations())
         std::fprintf(stderr, "Project1: Qt's Russian texts %s are not installed\n", qPrintable(missing));
     ui::TForm1 window;
+    app::openAtStart(window, app::fileToOpen(QCoreApplication::arguments()));
     window.showMaximized();
     QApplication::setWindowIcon(app::iconFromPixels(app::programIconPictures()));
     // Help folders that earlier runs left behind.

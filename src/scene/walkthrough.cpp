@@ -9,6 +9,7 @@
 #include "scene/style.h"
 #include "teaching/captions.h"
 #include "teaching/forest.h"
+#include "teaching/russian.h"
 
 namespace scene {
 
@@ -41,7 +42,7 @@ Scene baseScene(const teaching::TeachingGraph& graph, const Positions& positions
         SceneEdge edge;
         edge.a = e.a;
         edge.b = e.b;
-        edge.label = QString::number(e.weight);
+        edge.label = QString::fromStdString(teaching::number(e.weight));
         edge.role = graph.classOf(e) == teaching::EdgeClass::TooHeavy ? EdgeRole::TooHeavy : EdgeRole::Plain;
         scene.edges.push_back(edge);
     }

@@ -51,9 +51,17 @@ std::string primStart(int start) {
            ". Пунктиром показаны рёбра через разрез: они ведут из дерева к остальным вершинам.";
 }
 
-std::string kruskalEnd(int accepted, int64_t total, int /*n*/) {
-    return "Все рёбра просмотрены: в остове " + plural(accepted, "ребро", "ребра", "рёбер") + ", его вес " +
-           number(total) + ".";
+std::string kruskalEnd(int accepted, int64_t total, int n) {
+    if (n == 1) {
+        return "Граф из одной вершины: остов без рёбер, вес 0.";
+    }
+    if (accepted == 0) {
+        return "Ни одно ребро не взято: каждая вершина остаётся отдельной компонентой, вес 0.";
+    }
+    // Fewer than n - 1 edges leave more than one component: a forest, not a tree.
+    const char* const what = accepted == n - 1 ? "в остове " : "в остовном лесу ";
+    return "Все рёбра просмотрены: " + std::string(what) + plural(accepted, "ребро", "ребра", "рёбер") +
+           ", его вес " + number(total) + ".";
 }
 
 std::string alternative(const Swap& swap) {

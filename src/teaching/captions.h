@@ -27,7 +27,7 @@ std::string alternativeTitle(int64_t total);
 
 // Prim's first frame: the tree is the start vertex alone.
 std::string primStart(int start);
-// Kruskal's last frame: what the accepted edges make of an n-vertex graph.
+// Kruskal's last frame: what the accepted edges make of an n-vertex graph, a tree or a forest.
 std::string kruskalEnd(int accepted, int64_t total, int n);
 // "Другой минимальный остов того же веса: ребро 2–3 вместо 1–4."
 std::string alternative(const Swap& swap);

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "platform/screen_place.h"
 #include "teaching_window/matrix_view.h"
@@ -107,7 +108,8 @@ void TeachingWindow::createControls() {
     m_weight = named(
         new QSpinBox(m_whatIfBox), "weight", "Вес выбранного ребра",
         "Попробуйте другой вес: дерево и итог изменятся сразу; 0 — ребра нет. Главное окно не меняется");
-    m_weight->setRange(-99, 899);
+    // Every weight the main window's grid takes; from 900 up it is no edge there, and here too.
+    m_weight->setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     m_weight->setKeyboardTracking(false);
     m_reset = named(new QPushButton(text("Сбросить"), m_whatIfBox), "reset", "Сбросить",
                     "Вернуть веса из главного окна");

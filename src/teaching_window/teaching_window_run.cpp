@@ -186,6 +186,8 @@ void TeachingWindow::showWhatIf() {
             text("Выберите ребро на рисунке или в матрице, чтобы узнать, при каком весе оно "
                  "войдёт в остов или выйдет из него."));
         m_whatIfBox->setTitle(text("Что если"));
+        // No edge, no weight: the disabled field stays empty.
+        m_weight->clear();
     } else {
         m_whatIfBox->setTitle(text(teaching::captions::whatIfTitle(answer->edge)));
         m_whatIf->setText(text(answer->sentence));
