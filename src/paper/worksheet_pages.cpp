@@ -54,7 +54,7 @@ Table orderTable(const std::vector<OrderRow>& steps, int rows, bool filled) {
     Table table;
     table.font = fonts::small();
     table.widths = OrderColumns;
-    table.colour = ink::Answer;
+    table.colour = filled ? ink::Answer : ink::Text;
     table.rows.push_back({labels::text(labels::OrderNumber), labels::text(labels::OrderEdge),
                           labels::text(labels::OrderWeight), labels::text(labels::OrderTotal)});
     for (int k = 0; k < rows; ++k) {
