@@ -29,6 +29,7 @@ using scene::Method;
 using teaching::EdgeKey;
 class MatrixView;
 class MethodPanel;
+class PracticePanel;
 class Stepper;
 
 class TeachingWindow : public QWidget {
@@ -74,6 +75,7 @@ public:
     Stepper* stepper() const { return m_stepper; }
     MethodPanel* panel(Method method) const { return method == Method::Prim ? m_primPanel : m_kruskalPanel; }
     MatrixView* matrix() const { return m_matrix; }
+    PracticePanel* practicePanel() const { return m_practicePanel; }
 
 signals:
     void computeRequested();
@@ -96,6 +98,9 @@ private:
     void showNotice(const QString& notice);
     void showNothing(const QString& notice);
     void copyProtocol();
+    void showPracticeMode(bool on);
+    void showPractice();
+    void showSolution(int steps);
     scene::Positions positions() const;
     std::vector<MethodPanel*> shownPanels() const;
 
@@ -123,6 +128,7 @@ private:
     QPlainTextEdit* m_summaryText;
     QPushButton* m_showAlternative;
     Stepper* m_stepper;
+    PracticePanel* m_practicePanel;
 };
 
 }  // namespace teaching_window
