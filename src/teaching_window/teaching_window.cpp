@@ -25,6 +25,7 @@
 #include "teaching_window/method_list.h"
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
+#include "teaching_window/practice_panel.h"
 #include "teaching_window/stepper.h"
 
 namespace teaching_window {
@@ -130,6 +131,7 @@ void TeachingWindow::createControls() {
 
     m_stepper = new Stepper(m_session, this);
     m_stepper->setObjectName(QStringLiteral("stepper"));
+    m_practicePanel = new PracticePanel(m_session, this);
     for (QPushButton* button : {m_savePicture, m_copyProtocol, m_compute, m_reset, m_showAlternative})
         button->setCursor(Qt::PointingHandCursor);
 }
@@ -185,10 +187,12 @@ void TeachingWindow::layOut() {
     auto* column = new QWidget(this);
     auto* right = new QVBoxLayout(column);
     right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(m_practicePanel->toggle());
     auto* matrixLabel = new QLabel(text("Матрица весов (только для чтения):"), this);
     matrixLabel->setBuddy(m_matrix);
     right->addWidget(matrixLabel);
     right->addWidget(m_matrix);
+    right->addWidget(m_practicePanel, 1);
     right->addWidget(m_whatIfBox);
     right->addWidget(m_summaryBox, 1);
     // Narrow enough that both methods' pseudo-code fits beside it on a 1024 px screen.
@@ -209,7 +213,8 @@ void TeachingWindow::layOut() {
 
     setTabOrder(m_methods, m_start);
     setTabOrder(m_start, m_mainLayout);
-    setTabOrder(m_mainLayout, m_savePicture);
+    setTabOrder(m_mainLayout, m_practicePanel->toggle());
+    setTabOrder(m_practicePanel->toggle(), m_savePicture);
     setTabOrder(m_savePicture, m_copyProtocol);
     setTabOrder(m_copyProtocol, m_compute);
     setTabOrder(m_compute, m_primPanel->canvas());
@@ -232,7 +237,13 @@ void TeachingWindow::connectControls() {
     connect(m_compute, &QPushButton::clicked, this, &TeachingWindow::computeRequested);
     connect(m_showAlternative, &QPushButton::toggled, this, [this] { showPosition(); });
     for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) {
-        connect(panel->canvas(), &GraphCanvas::edgeClicked, m_session, &session::TeachingSession::select);
+        // While the student practises, a click on an edge is a pick; otherwise it selects it.
+        connect(panel->canvas(), &GraphCanvas::edgeClicked, this, [this](std::optional<EdgeKey> edge) {
+            if (!m_session->practice()->active())
+                m_session->select(edge);
+            else if (edge)
+                m_session->practice()->pick(edge->a, edge->b);
+        });
         connect(panel->canvas(), &GraphCanvas::edgeHovered, this, [this](std::optional<EdgeKey> edge) {
             m_matrix->setHoveredEdge(edge);
             for (MethodPanel* other : {m_primPanel, m_kruskalPanel}) other->canvas()->setHovered(edge);
@@ -244,6 +255,10 @@ void TeachingWindow::connectControls() {
     });
     connect(m_weight, &QSpinBox::valueChanged, m_session, &session::TeachingSession::tryWeight);
     connect(m_reset, &QPushButton::clicked, m_session, &session::TeachingSession::resetWeights);
+    m_practicePanel->watchMatrix(m_matrix);
+    connect(m_practicePanel, &PracticePanel::pictureChanged, this, &TeachingWindow::showPosition);
+    connect(m_practicePanel, &PracticePanel::solutionRequested, this, &TeachingWindow::showSolution);
+    connect(m_practicePanel, &PracticePanel::computeHeld, this, &TeachingWindow::showComputed);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TeachingWindow::helpRequested);
     // A second window closes with Escape, as a student expects; F5 in the main window opens it again.
@@ -268,6 +283,8 @@ void TeachingWindow::connectSession() {
                 m_matrix->setSelectedEdge(edge);
             });
     connect(m_session, &session::TeachingSession::whatIfChanged, this, &TeachingWindow::showWhatIf);
+    connect(m_session->practice(), &session::PracticeState::activeChanged, this,
+            &TeachingWindow::showPracticeMode);
 }
 
 bool TeachingWindow::stepperKey(const QKeyEvent& key) {

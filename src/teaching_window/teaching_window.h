@@ -29,6 +29,7 @@ using scene::Method;
 using teaching::EdgeKey;
 class MatrixView;
 class MethodPanel;
+class PracticePanel;
 class Stepper;
 
 class TeachingWindow : public QWidget {
@@ -74,6 +75,7 @@ public:
     Stepper* stepper() const { return m_stepper; }
     MethodPanel* panel(Method method) const { return method == Method::Prim ? m_primPanel : m_kruskalPanel; }
     MatrixView* matrix() const { return m_matrix; }
+    PracticePanel* practicePanel() const { return m_practicePanel; }
 
 signals:
     void computeRequested();
@@ -102,6 +104,9 @@ private:
     bool stepperKey(const QKeyEvent& key);
     // Whether the key stays with the control that has the focus rather than stepping.
     bool keyStaysWith(const QWidget* focus, const QKeyEvent& key) const;
+    void showPracticeMode(bool on);
+    void showPractice();
+    void showSolution(int steps);
     scene::Positions positions() const;
     std::vector<MethodPanel*> shownPanels() const;
 
@@ -129,6 +134,7 @@ private:
     QPlainTextEdit* m_summaryText;
     QPushButton* m_showAlternative;
     Stepper* m_stepper;
+    PracticePanel* m_practicePanel;
 };
 
 }  // namespace teaching_window
