@@ -207,6 +207,7 @@ void TeachingWindow::layOut() {
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(top);
+    page->addWidget(createDocumentHeader());
     page->addWidget(m_noticeBar);
     page->addWidget(splitter, 1);
     page->addWidget(m_stepper);
@@ -218,6 +219,7 @@ void TeachingWindow::layOut() {
     setTabOrder(m_savePicture, m_copyProtocol);
     setTabOrder(m_copyProtocol, m_compute);
     setTabOrder(m_compute, m_primPanel->canvas());
+    orderDocumentControls();
 }
 
 void TeachingWindow::connectControls() {

@@ -72,6 +72,13 @@ public:
     // Saves the pictures of the current step; the message of a failure, empty on success.
     QString savePicture(const QString& path) const;
 
+    // What the shown graph is, in the row under the controls: a file's or an example's title
+    // or a variant's number and parameters, and its note; each line hides when it is empty.
+    void setDocumentHeading(const QString& heading, const QString& note);
+    QString documentHeading() const;  // empty while there is none
+    // The entries of the menu «Примеры», one per title, in order; choosing one emits its index.
+    void setExamples(const QStringList& titles);
+
     Stepper* stepper() const { return m_stepper; }
     MethodPanel* panel(Method method) const { return method == Method::Prim ? m_primPanel : m_kruskalPanel; }
     MatrixView* matrix() const { return m_matrix; }
@@ -80,6 +87,12 @@ public:
 signals:
     void computeRequested();
     void helpRequested();
+    // «Открыть…», «Сохранить…», an entry of «Примеры» and «Новое задание…»: the main window
+    // opens, saves and makes the graph.
+    void openRequested();
+    void saveRequested();
+    void exampleRequested(int index);
+    void newExerciseRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -91,6 +104,8 @@ private:
     void layOut();
     void connectControls();
     void connectSession();
+    QWidget* createDocumentHeader();
+    void orderDocumentControls();
     void showMethods();
     void showRun();
     void buildFrames();
@@ -135,6 +150,13 @@ private:
     QPushButton* m_showAlternative;
     Stepper* m_stepper;
     PracticePanel* m_practicePanel;
+    QPushButton* m_open = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_examples = nullptr;
+    QPushButton* m_newExercise = nullptr;
+    QWidget* m_header = nullptr;
+    QLabel* m_heading = nullptr;
+    QLabel* m_documentNote = nullptr;
 };
 
 }  // namespace teaching_window
