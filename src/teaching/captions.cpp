@@ -1,6 +1,7 @@
 #include "teaching/captions.h"
 
 #include "teaching/russian.h"
+#include "teaching/sentences.h"
 
 namespace teaching::captions {
 
@@ -51,14 +52,48 @@ std::string primStart(int start) {
            ". Пунктиром показаны рёбра через разрез: они ведут из дерева к остальным вершинам.";
 }
 
-std::string kruskalEnd(int accepted, int64_t total, int /*n*/) {
-    return "Все рёбра просмотрены: в остове " + plural(accepted, "ребро", "ребра", "рёбер") + ", его вес " +
-           number(total) + ".";
+std::string kruskalEnd(int accepted, int64_t total, int n) {
+    if (n == 1) {
+        return "Граф из одной вершины: остов без рёбер, вес 0.";
+    }
+    if (accepted == 0) {
+        return "Ни одно ребро не взято: каждая вершина остаётся отдельной компонентой, вес 0.";
+    }
+    // Fewer than n - 1 edges leave more than one component: a forest, not a tree.
+    const char* const what = accepted == n - 1 ? "в остове " : "в остовном лесу ";
+    return "Все рёбра просмотрены: " + std::string(what) + plural(accepted, "ребро", "ребра", "рёбер") +
+           ", его вес " + number(total) + ".";
 }
 
 std::string alternative(const Swap& swap) {
     return "Другой минимальный остов того же веса: ребро " + edgeName(swap.in) + " вместо " +
            edgeName(swap.out) + ".";
+}
+
+std::string pictureText(const PictureFacts& f) {
+    std::string out = f.title + ".";
+    if (!f.forest) {
+        const bool one = f.treeVertices.size() == 1;
+        out += std::string(one ? " В дереве вершина " : " В дереве вершины ") + vertexList(f.treeVertices);
+    } else {
+        out += " В лесу";
+    }
+    if (f.tree.empty()) {
+        out += f.forest ? " рёбер пока нет." : ", рёбер пока нет.";
+    } else {
+        out += std::string(f.forest ? " " : ", ") + (f.tree.size() == 1 ? "ребро " : "рёбра ") +
+               sentences::edgeList(f.tree, true) + ".";
+    }
+    if (f.current) {
+        out += (f.taken ? " Берём ребро " : " Отбрасываем ребро ") + edgeWithWeight(*f.current);
+        out += f.taken || f.cycle.empty() ? "." : ": оно замкнуло бы цикл " + walkName(f.cycle) + ".";
+    }
+    if (!f.cut.empty()) {
+        const bool one = f.cut.size() == 1;
+        out += std::string(" Через разрез ") + (one ? "идёт " : "идут ") + (f.current ? "также " : "") +
+               (one ? "ребро " : "рёбра ") + sentences::edgeList(f.cut, true) + ".";
+    }
+    return out;
 }
 
 std::string stepName(int position, int last) {

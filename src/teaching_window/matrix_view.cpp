@@ -8,6 +8,7 @@
 
 #include "scene/style.h"
 #include "teaching/captions.h"
+#include "teaching/russian.h"
 
 namespace teaching_window {
 
@@ -109,7 +110,8 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b) {
             const int32_t w = weights[a][b];
-            auto* item = new QTableWidgetItem(graph::isEdge(w) ? QString::number(w) : QStringLiteral("-"));
+            auto* item = new QTableWidgetItem(graph::isEdge(w) ? QString::fromStdString(teaching::number(w))
+                                                               : QStringLiteral("-"));
             item->setTextAlignment(Qt::AlignCenter);
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             const bool isChanged = std::find(changed.begin(), changed.end(),

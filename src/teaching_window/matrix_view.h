@@ -17,7 +17,7 @@ class MatrixView : public QTableWidget {
 public:
     explicit MatrixView(QWidget* parent = nullptr);
 
-    // The n x n weights as the weight grid shows them ("-" for no edge); `changed` marks the
+    // The n x n weights ("-" for no edge, a negative one with the typographic minus); `changed` marks the
     // entries the student has tried another weight for.
     void setMatrix(int n, const graph::Matrix& weights, const std::vector<EdgeKey>& changed = {});
     void setMarks(const std::vector<EdgeKey>& tree, std::optional<EdgeKey> candidate);

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QGridLayout>
 #include <QLabel>
+#include <limits>
 
 #include "teaching/captions.h"
 #include "teaching_window/graph_canvas.h"
@@ -96,7 +97,10 @@ MethodPanel::MethodPanel(scene::Method method, QWidget* parent)
     QFont bold = big;
     bold.setBold(true);
     m_total->setFont(bold);
-    m_total->setFixedSize(QFontMetrics(bold).horizontalAdvance(text("Сумма весов: -8888888")) + 8,
+    // The largest total: nine edges of the least weight, -2^31 each.
+    const std::string widest =
+        teaching::captions::runningTotal(9 * int64_t{std::numeric_limits<int32_t>::min()});
+    m_total->setFixedSize(QFontMetrics(bold).horizontalAdvance(QString::fromStdString(widest)) + 8,
                           QFontMetrics(bold).height() + 4);
     m_code->setObjectName(QStringLiteral("code") + suffix);
     m_code->setAccessibleName(text(names.code));
@@ -130,6 +134,7 @@ void MethodPanel::showFrame(const scene::Frame& frame) {
     m_explanation->setText(frame.sentence);
     m_explanation->setAccessibleDescription(frame.sentence);
     m_total->setText(QString::fromStdString(teaching::captions::runningTotal(frame.total)));
+    m_total->setAccessibleDescription(m_total->text());
     m_code->setCurrentLine(frame.line);
     announce(m_explanation);
 }
@@ -139,7 +144,9 @@ void MethodPanel::showNotice(const QString& notice) {
     empty.notice = notice;
     m_canvas->setScene(empty);
     m_explanation->clear();
+    m_explanation->setAccessibleDescription(QString());
     m_total->clear();
+    m_total->setAccessibleDescription(QString());
     m_code->setCurrentLine(-1);
 }
 

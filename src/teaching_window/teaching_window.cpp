@@ -1,6 +1,7 @@
 // Building the teaching window: its controls, their names and places, and their connections.
 #include "teaching_window/teaching_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,16 +9,20 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTextEdit>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "platform/screen_place.h"
 #include "teaching_window/matrix_view.h"
+#include "teaching_window/method_list.h"
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
 #include "teaching_window/practice_panel.h"
@@ -53,6 +58,7 @@ TeachingWindow::TeachingWindow(QWidget* parent)
     layOut();
     connectControls();
     connectSession();
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
     showMethods();
     showNothing(text("Здесь появится граф из главного окна, когда там нажмут «Просчитать результат»."));
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -70,7 +76,7 @@ QRect TeachingWindow::screenRect(const QRect& available) {
 }
 
 void TeachingWindow::createControls() {
-    m_methods = named(new QComboBox(this), "methods", "Метод", "Какой метод разбирать");
+    m_methods = named(new MethodList(this), "methods", "Метод", "Какой метод разбирать");
     m_methods->addItems({text("Прим"), text("Краскал"), text("Прим и Краскал рядом")});
     m_start = named(new QSpinBox(this), "start", "Начальная вершина", "С какой вершины Прим растит дерево");
     m_start->setRange(1, 1);
@@ -108,7 +114,8 @@ void TeachingWindow::createControls() {
     m_weight = named(
         new QSpinBox(m_whatIfBox), "weight", "Вес выбранного ребра",
         "Попробуйте другой вес: дерево и итог изменятся сразу; 0 — ребра нет. Главное окно не меняется");
-    m_weight->setRange(-99, 899);
+    // Every weight the main window's grid takes; from 900 up it is no edge there, and here too.
+    m_weight->setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     m_weight->setKeyboardTracking(false);
     m_reset = named(new QPushButton(text("Сбросить"), m_whatIfBox), "reset", "Сбросить",
                     "Вернуть веса из главного окна");
@@ -280,29 +287,70 @@ void TeachingWindow::connectSession() {
             &TeachingWindow::showPracticeMode);
 }
 
-void TeachingWindow::keyPressEvent(QKeyEvent* event) {
-    // Keys that no control took: the stepper's.
-    switch (event->key()) {
+bool TeachingWindow::stepperKey(const QKeyEvent& key) {
+    // While the student practises there is no replay to step through.
+    if ((key.modifiers() & ~Qt::KeypadModifier) || m_session->practice()->active())
+        return false;
+    switch (key.key()) {
         case Qt::Key_Home:
             m_stepper->toStart();
-            break;
+            return true;
         case Qt::Key_End:
             m_stepper->toEnd();
-            break;
+            return true;
         case Qt::Key_Left:
             m_stepper->back();
-            break;
+            return true;
         case Qt::Key_Right:
             m_stepper->step();
-            break;
+            return true;
         case Qt::Key_Space:
             m_stepper->togglePlay();
-            break;
+            return true;
         default:
-            QWidget::keyPressEvent(event);
-            return;
+            return false;
     }
-    event->accept();
+}
+
+bool TeachingWindow::keyStaysWith(const QWidget* focus, const QKeyEvent& key) const {
+    for (const QWidget* w = focus; w && w != this; w = w->parentWidget()) {
+        // Text and number fields edit with these keys.
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w))
+            return true;
+        // The matrix picks an edge by moving between its cells: the keyboard's way to pick one.
+        if (w == m_matrix)
+            return key.key() != Qt::Key_Space;
+    }
+    // Space presses the button, check box or list that has the focus, as everywhere.
+    return key.key() == Qt::Key_Space &&
+           (qobject_cast<const QAbstractButton*>(focus) || qobject_cast<const QComboBox*>(focus));
+}
+
+void TeachingWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys that reach the window itself.
+    if (!keyStaysWith(QApplication::focusWidget(), *event) && stepperKey(*event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool TeachingWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The stepper's keys work wherever the focus is, before the control there takes them, except
+    // where the control needs them itself. Only the first delivery counts, to the focus itself.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!keyStaysWith(static_cast<QWidget*>(watched), key) && stepperKey(key))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TeachingWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // On every opening the picture holds the focus, so the stepper's keys and the picture's own
+    // work at once, whatever had the focus when the window was closed.
+    shownPanels().front()->canvas()->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace teaching_window

@@ -83,6 +83,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -101,6 +103,10 @@ private:
     void showPracticeMode(bool on);
     void showPractice();
     void showSolution(int steps);
+    // The stepper's keys: true when the key is one and its step was taken.
+    bool stepperKey(const QKeyEvent& key);
+    // Whether the key stays with the control that has the focus rather than stepping.
+    bool keyStaysWith(const QWidget* focus, const QKeyEvent& key) const;
     scene::Positions positions() const;
     std::vector<MethodPanel*> shownPanels() const;
 

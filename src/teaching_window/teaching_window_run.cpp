@@ -1,5 +1,6 @@
 // The teaching window at work: the session's run turned into frames, the frame of the current
 // step in every shown panel, the summary, what-if, the protocol and the picture export.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -193,6 +194,8 @@ void TeachingWindow::showWhatIf() {
             text("Выберите ребро на рисунке или в матрице, чтобы узнать, при каком весе оно "
                  "войдёт в остов или выйдет из него."));
         m_whatIfBox->setTitle(text("Что если"));
+        // No edge, no weight: the disabled field stays empty.
+        m_weight->clear();
     } else {
         m_whatIfBox->setTitle(text(teaching::captions::whatIfTitle(answer->edge)));
         m_whatIf->setText(text(answer->sentence));
@@ -200,6 +203,10 @@ void TeachingWindow::showWhatIf() {
         m_weight->setValue(graph::isEdge(answer->weight) ? answer->weight : 0);
     }
     m_reset->setEnabled(!m_session->changedEdges().empty());
+    // A screen reader hears the answer, not only the box's name.
+    m_whatIf->setAccessibleDescription(m_whatIf->text());
+    QAccessibleEvent event(m_whatIf, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString TeachingWindow::protocolText() const {

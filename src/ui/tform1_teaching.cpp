@@ -116,6 +116,7 @@ void TForm1::openTeachingWindow() {
 
 void TForm1::followCompute() {
     m_computed = m_state;
+    rememberWeightGrid();
     if (m_teaching)
         m_teaching->showComputed(m_state);
 }

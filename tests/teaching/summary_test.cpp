@@ -221,7 +221,8 @@ TEST(Summary, SentencesOfADisconnectedGraph) {
             "Вес минимального остовного леса всех компонент: 11.",
             "Ребро 1–3 (вес 150) нарисовано, но в дерево не входит: в дерево берутся только рёбра с весом "
             "меньше 100.",
-            "Метод Краскала строит тот же остовный лес, что и программа.",
+            "Метод Краскала строит остовный лес сразу во всех компонентах; в компоненте {1, 2, 3} его дерево "
+            "то же, что у программы.",
             "Минимальный остовный лес единственный.",
         }));
 }
@@ -243,7 +244,8 @@ TEST(Summary, ComponentsCountTheirOwnMinimumTrees) {
                   "Компонента {3, 4, 5}: вес минимального остова 4; у неё 3 минимальных остова.",
                   "Компонента {6}: одна вершина, вес 0.",
                   "Вес минимального остовного леса всех компонент: 5.",
-                  "Метод Краскала строит тот же остовный лес, что и программа.",
+                  "Метод Краскала строит остовный лес сразу во всех компонентах; в компоненте {1, 2} его "
+                  "дерево то же, что у программы.",
                   "Существует 3 минимальных остовных леса с весом 5.",
                   "Другой минимальный остовный лес получится, если заменить ребро 3–4 (вес 2) на ребро 4–5 "
                   "(вес 2).",
@@ -261,6 +263,51 @@ TEST(Summary, SaysWhereKruskalsTreeDiffers) {
     EXPECT_EQ(s.sentences.at(1),
               "Метод Краскала строит другой минимальный остов того же веса: в нём нет ребра 3–4, зато есть "
               "ребро 2–5.");
+}
+
+// Kruskal spans every component while the window grows vertex 1's alone: the two are compared
+// within vertex 1's component, and no sentence claims that Kruskal builds the window's forest.
+TEST(Summary, OnADisconnectedGraphKruskalIsComparedWithinTheComponentOfVertex1) {
+    const struct {
+        const char* name;
+        int n;
+        std::vector<Edge> edges;
+        const char* expected;
+    } rows[] = {
+        {"heavyBridge",
+         4,
+         {{1, 2, 5}, {2, 3, 150}, {3, 4, 2}},
+         "Метод Краскала строит остовный лес сразу во всех компонентах; в компоненте {1, 2} его дерево то "
+         "же, "
+         "что у программы."},
+        {"vertex1Isolated",
+         4,
+         {{2, 3, 4}, {3, 4, 1}, {2, 4, 7}},
+         "Метод Краскала строит остовный лес сразу во всех компонентах; у вершины 1 в нём, как и у "
+         "программы, "
+         "рёбер нет."},
+        {"noEdgeAtAll",
+         3,
+         {},
+         "Метод Краскала строит остовный лес сразу во всех компонентах; у вершины 1 в нём, "
+         "как и у программы, рёбер нет."},
+        // The component of vertex 1 as in SaysWhereKruskalsTreeDiffers, and a pair joined by 1.
+        {"differentTreeInTheComponentOf1",
+         7,
+         {{1, 3, 3}, {1, 5, 2}, {2, 4, 2}, {2, 5, 3}, {3, 4, 3}, {6, 7, 1}, {5, 6, 400}},
+         "Метод Краскала строит остовный лес сразу во всех компонентах; в компоненте {1, 2, 3, 4, 5} его "
+         "дерево другое, того же веса: в нём нет ребра 3–4, зато есть ребро 2–5."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto s = summarize(graphWith(row.n, row.edges));
+        ASSERT_GT(s.components.size(), 1u);
+        EXPECT_NE(std::find(s.sentences.begin(), s.sentences.end(), std::string(row.expected)),
+                  s.sentences.end())
+            << testing::PrintToString(s.sentences);
+        for (const std::string& sentence : s.sentences)
+            EXPECT_EQ(sentence.find("строит тот же остовный лес"), std::string::npos) << sentence;
+    }
 }
 
 TEST(Summary, VertexOneAloneIsNamedAsOneVertex) {
