@@ -290,7 +290,8 @@ void TeachingWindow::connectSession() {
 }
 
 bool TeachingWindow::stepperKey(const QKeyEvent& key) {
-    if (key.modifiers() & ~Qt::KeypadModifier)
+    // While the student practises there is no replay to step through.
+    if ((key.modifiers() & ~Qt::KeypadModifier) || m_session->practice()->active())
         return false;
     switch (key.key()) {
         case Qt::Key_Home:
