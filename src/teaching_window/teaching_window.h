@@ -22,6 +22,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 
 namespace teaching_window {
 
@@ -104,6 +105,8 @@ private:
     bool keyStaysWith(const QWidget* focus, const QKeyEvent& key) const;
     scene::Positions positions() const;
     std::vector<MethodPanel*> shownPanels() const;
+    // Widens the right column to what its matrix needs, at the pictures' cost.
+    void fitColumn();
 
     session::TeachingSession* m_session;
     std::optional<scene::Walkthrough> m_prim;
@@ -129,6 +132,8 @@ private:
     QPlainTextEdit* m_summaryText;
     QPushButton* m_showAlternative;
     Stepper* m_stepper;
+    QSplitter* m_splitter = nullptr;
+    QWidget* m_column = nullptr;
 };
 
 }  // namespace teaching_window
