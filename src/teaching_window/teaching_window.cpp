@@ -184,7 +184,7 @@ void TeachingWindow::layOut() {
     summary->addWidget(m_summaryText, 1);
     summary->addWidget(m_showAlternative);
 
-    auto* column = new QWidget(this);
+    auto* column = m_column = new QWidget(this);
     auto* right = new QVBoxLayout(column);
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(m_practicePanel->toggle());
@@ -198,7 +198,7 @@ void TeachingWindow::layOut() {
     // Narrow enough that both methods' pseudo-code fits beside it on a 1024 px screen.
     column->setMinimumWidth(250);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(pictures);
     splitter->addWidget(column);
     splitter->setStretchFactor(0, 1);
