@@ -29,6 +29,7 @@ using scene::Method;
 using teaching::EdgeKey;
 class MatrixView;
 class MethodPanel;
+class PrintActions;
 class Stepper;
 
 class TeachingWindow : public QWidget {
@@ -74,6 +75,7 @@ public:
     Stepper* stepper() const { return m_stepper; }
     MethodPanel* panel(Method method) const { return method == Method::Prim ? m_primPanel : m_kruskalPanel; }
     MatrixView* matrix() const { return m_matrix; }
+    PrintActions* printing() const { return m_printing; }
 
 signals:
     void computeRequested();
@@ -109,6 +111,7 @@ private:
     QCheckBox* m_mainLayout;
     QPushButton* m_savePicture;
     QPushButton* m_copyProtocol;
+    PrintActions* m_printing;
     QWidget* m_noticeBar;
     QLabel* m_notice;
     QPushButton* m_compute;
