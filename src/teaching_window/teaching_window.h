@@ -31,6 +31,7 @@ using teaching::EdgeKey;
 class MatrixView;
 class MethodPanel;
 class PracticePanel;
+class PrintActions;
 class Stepper;
 
 class TeachingWindow : public QWidget {
@@ -84,6 +85,7 @@ public:
     MethodPanel* panel(Method method) const { return method == Method::Prim ? m_primPanel : m_kruskalPanel; }
     MatrixView* matrix() const { return m_matrix; }
     PracticePanel* practicePanel() const { return m_practicePanel; }
+    PrintActions* printing() const { return m_printing; }
 
 signals:
     void computeRequested();
@@ -138,6 +140,7 @@ private:
     QCheckBox* m_mainLayout;
     QPushButton* m_savePicture;
     QPushButton* m_copyProtocol;
+    PrintActions* m_printing;
     QWidget* m_noticeBar;
     QLabel* m_notice;
     QPushButton* m_compute;

@@ -75,6 +75,10 @@ TEST_F(HelpPage, OutlineComesFirstThenTheSectionsOnTheMethodThenTheClosingLine) 
         "Примеры и задания",
         "Один и тот же номер с теми же параметрами даёт\nодин и тот же граф",
         "5 + 5 + 6 + 7 + 7 + 9 = 39",
+        "Печать и PDF",
+        "Кнопка «Печать…» (или Ctrl+P) показывает страницы\nперед печатью, «Сохранить PDF…» записывает их в "
+        "файл",
+        "Project1 --worksheets",
         "Приятной работы с программой!",
     };
     qsizetype from = 0;
