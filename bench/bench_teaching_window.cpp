@@ -11,11 +11,11 @@
 
 #include "app/fonts.h"
 #include "graph/graph_state.h"
+#include "scene/scene_painter.h"
+#include "scene/walkthrough.h"
 #include "teaching/kruskal_trace.h"
-#include "teaching_window/scene_painter.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
-#include "teaching_window/walkthrough.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ graph::GraphState completeGraph() {
 void BM_StepRepaint(benchmark::State& run) {
     teaching_window::TeachingWindow window;
     window.showComputed(completeGraph());
-    window.setMethods(run.range(0) ? teaching_window::Methods::Both : teaching_window::Methods::Kruskal);
+    window.setMethods(run.range(0) ? session::Methods::Both : session::Methods::Kruskal);
     window.resize(FullHd);
     window.show();
     QApplication::processEvents();
@@ -66,16 +66,16 @@ void BM_StepRepaint(benchmark::State& run) {
 
 void BM_PaintPicture(benchmark::State& run) {
     const auto graph = teaching::TeachingGraph::fromState(completeGraph());
-    const auto walk = teaching_window::Walkthrough::kruskal(graph, teaching::traceKruskal(graph),
-                                                            teaching_window::circlePositions(Vertices));
-    const teaching_window::Scene& scene = walk.frame(walk.last() / 2).scene;
+    const auto walk =
+        scene::Walkthrough::kruskal(graph, teaching::traceKruskal(graph), scene::circlePositions(Vertices));
+    const scene::Scene& scene = walk.frame(walk.last() / 2).scene;
     const double ratio = static_cast<double>(run.range(0)) / 100;
     QImage image(FullHd * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     for (auto _ : run) {
         QPainter painter(&image);
-        teaching_window::paintScene(painter, scene, QRectF(QPointF(0, 0), QSizeF(FullHd)),
-                                    &teaching_window::SceneSprites::shared());
+        scene::paintScene(painter, scene, QRectF(QPointF(0, 0), QSizeF(FullHd)),
+                          &scene::SceneSprites::shared());
     }
     run.SetLabel(run.range(0) == 100 ? "at 100 %" : "at 200 %");
 }
@@ -84,8 +84,8 @@ void BM_PaintPicture(benchmark::State& run) {
 // step leave for the next is what a student stepping through the run gets.
 void BM_PaintSteps(benchmark::State& run) {
     const auto graph = teaching::TeachingGraph::fromState(completeGraph());
-    const auto walk = teaching_window::Walkthrough::kruskal(graph, teaching::traceKruskal(graph),
-                                                            teaching_window::circlePositions(Vertices));
+    const auto walk =
+        scene::Walkthrough::kruskal(graph, teaching::traceKruskal(graph), scene::circlePositions(Vertices));
     const double ratio = static_cast<double>(run.range(0)) / 100;
     QImage image(FullHd * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -93,9 +93,8 @@ void BM_PaintSteps(benchmark::State& run) {
     for (auto _ : run) {
         position = position == walk.last() ? 0 : position + 1;
         QPainter painter(&image);
-        teaching_window::paintScene(painter, walk.frame(position).scene,
-                                    QRectF(QPointF(0, 0), QSizeF(FullHd)),
-                                    &teaching_window::SceneSprites::shared());
+        scene::paintScene(painter, walk.frame(position).scene, QRectF(QPointF(0, 0), QSizeF(FullHd)),
+                          &scene::SceneSprites::shared());
     }
     run.SetLabel(run.range(0) == 100 ? "at 100 %" : "at 200 %");
 }

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
 
     using teaching_window::Method;
     // The README: the whole window, Prim at its third step, one edge picked for what-if.
-    window->setMethods(teaching_window::Methods::Prim);
+    window->setMethods(session::Methods::Prim);
     window->stepper()->setPosition(3);
     window->selectEdge(teaching_window::EdgeKey{2, 3});
     settle(100);
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
          ok;
 
     // Both side by side, where Kruskal turns down 2–3, which would close the cycle 2–1–3.
-    window->setMethods(teaching_window::Methods::Both);
+    window->setMethods(session::Methods::Both);
     window->stepper()->setPosition(5);
     settle(100);
     ok = save(grabOf(window, {window->panel(Method::Prim), window->panel(Method::Kruskal)}),
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
          ok;
 
     // The end of Kruskal's run: the summary, the matrix, and what-if for the tied edge 2–3.
-    window->setMethods(teaching_window::Methods::Kruskal);
+    window->setMethods(session::Methods::Kruskal);
     window->stepper()->toEnd();
     window->selectEdge(teaching_window::EdgeKey{2, 3});
     settle(100);

@@ -2,9 +2,13 @@
 #include <QApplication>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/display_failure.h"
 #include "app/fonts.h"
+#include "app/handout_command.h"
 #include "app/qt_translations.h"
 #include "app/quit_signals.h"
 #include "app/window_icon.h"
@@ -13,6 +17,8 @@
 #include "ui/tform1.h"
 
 int main(int argc, char** argv) {
+    if (app::asksForHandout(std::vector<std::string>(argv, argv + argc)))
+        return app::runHandoutCommand(argc, argv);
     std::optional<app::DisplayFailureExit> noDisplay(std::in_place);
     QApplication application(argc, argv);
     noDisplay.reset();
@@ -23,6 +29,7 @@ int main(int argc, char** argv) {
     for (const QString& missing : app::installQtTranslations())
         std::fprintf(stderr, "Project1: Qt's Russian texts %s are not installed\n", qPrintable(missing));
     ui::TForm1 window;
+    app::openAtStart(window, app::fileToOpen(QCoreApplication::arguments()));
     window.showMaximized();
     QApplication::setWindowIcon(app::iconFromPixels(app::programIconPictures()));
     // Help folders that earlier runs left behind.

@@ -2,10 +2,10 @@
 
 namespace teaching {
 
-Analysis analyse(const TeachingGraph& graph) {
+Analysis analyse(const TeachingGraph& graph, int start) {
     Analysis out;
     out.graph = graph;
-    out.prim = tracePrim(graph, 1);
+    out.prim = tracePrim(graph, start);
     out.kruskal = traceKruskal(graph);
     out.summary = summarize(graph);
     out.whatIfs = whatIfAll(graph);

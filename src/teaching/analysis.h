@@ -1,5 +1,5 @@
 // The whole explanation of one computed graph in one call: both traces, the summary and the
-// what-if of every drawn edge, as the teaching window shows them.
+// what-if of every drawn edge, as the teaching session holds them.
 #pragma once
 
 #include <vector>
@@ -15,13 +15,15 @@ namespace teaching {
 
 struct Analysis {
     TeachingGraph graph;
-    PrimTrace prim;  // from vertex 1, the window's own tree
+    PrimTrace prim;  // from the start asked for; from vertex 1 it grows the window's own tree
     KruskalTrace kruskal;
     Summary summary;
     std::vector<WhatIf> whatIfs;  // one per drawn edge, in the order of graph.edges
 };
 
-Analysis analyse(const TeachingGraph& graph);
+// Prim grows from `start`; the summary and the what-ifs are always about the window's tree from
+// vertex 1. Throws std::invalid_argument for a start outside 1..n of a graph with vertices.
+Analysis analyse(const TeachingGraph& graph, int start = 1);
 // From the state after a compute (NodeCount and WeightMatrix).
 Analysis analyse(const graph::GraphState& state);
 

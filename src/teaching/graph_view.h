@@ -18,6 +18,18 @@ struct Edge {
     friend bool operator==(const Edge&, const Edge&) = default;
 };
 
+// An edge by its two vertices alone, the smaller first: what a student picks, whatever its weight.
+struct EdgeKey {
+    int a = 0;
+    int b = 0;
+
+    friend bool operator==(const EdgeKey&, const EdgeKey&) = default;
+};
+
+inline EdgeKey keyOf(const Edge& edge) {
+    return edge.a < edge.b ? EdgeKey{edge.a, edge.b} : EdgeKey{edge.b, edge.a};
+}
+
 // Joinable: weight below 100 (negatives included), so it may join a tree.
 // TooHeavy: weight from 100 to 899, drawn in the picture but never joined.
 enum class EdgeClass { Joinable, TooHeavy };

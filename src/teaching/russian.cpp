@@ -24,7 +24,11 @@ std::string plural(int64_t n, const char* one, const char* few, const char* many
 }
 
 std::string number(int64_t value) {
-    return std::to_string(value);
+    if (value >= 0) {
+        return std::to_string(value);
+    }
+    // The magnitude unsigned, so that the most negative value has one too.
+    return "\u2212" + std::to_string(0 - static_cast<uint64_t>(value));
 }
 
 std::string vertexSet(const std::vector<int>& vertices) {

@@ -26,7 +26,8 @@ std::string edgeName(const Edge& edge);
 std::string edgeWithWeight(const Edge& edge);
 // A closed or open walk "3–1–2–5–3".
 std::string walkName(const std::vector<int>& vertices);
-// A weight as the grid shows it: "-5", "7".
+// A number as the teaching texts print it: "7", and a negative one with the typographic minus
+// sign U+2212, "−5" (the weight grid's "-5").
 std::string number(int64_t value);
 
 }  // namespace teaching

@@ -1,5 +1,7 @@
 #include "teaching/sentences.h"
 
+#include <algorithm>
+
 #include "teaching/russian.h"
 
 namespace teaching::sentences {
@@ -36,6 +38,25 @@ std::string setList(const std::vector<Component>& components) {
 // "вершину 4" or "вершины 4 и 5", as the object of a verb.
 std::string verticesObject(const std::vector<int>& vertices) {
     return (vertices.size() == 1 ? "вершину " : "вершины ") + vertexList(vertices);
+}
+
+// The edges with both ends among `vertices` (ascending).
+std::vector<Edge> within(const std::vector<Edge>& edges, const std::vector<int>& vertices) {
+    std::vector<Edge> out;
+    for (const Edge& e : edges) {
+        if (std::binary_search(vertices.begin(), vertices.end(), e.a) &&
+            std::binary_search(vertices.begin(), vertices.end(), e.b)) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+// "в нём нет ребра 3–4, зато есть ребро 2–5".
+std::string differences(const std::vector<Edge>& missing, const std::vector<Edge>& extra) {
+    return std::string("в нём нет ") + (missing.size() == 1 ? "ребра " : "рёбер ") +
+           edgeList(missing, false) + ", зато есть " + (extra.size() == 1 ? "ребро " : "рёбра ") +
+           edgeList(extra, false);
 }
 
 }  // namespace
@@ -180,15 +201,25 @@ std::string kruskalClosing(const KruskalTrace& trace, int n) {
     return out + ".";
 }
 
-std::string kruskalComparison(const std::vector<Edge>& windowOnly, const std::vector<Edge>& kruskalOnly,
-                              bool connected) {
-    const char* const what = connected ? "остов" : "остовный лес";
-    if (windowOnly.empty()) {
-        return std::string("Метод Краскала строит тот же ") + what + ", что и программа.";
+std::string kruskalComparison(const Summary& s) {
+    if (s.components.size() <= 1) {
+        if (s.windowOnly.empty()) {
+            return "Метод Краскала строит тот же остов, что и программа.";
+        }
+        return "Метод Краскала строит другой минимальный остов того же веса: " +
+               differences(s.windowOnly, s.kruskalOnly) + ".";
     }
-    return std::string("Метод Краскала строит другой минимальный ") + what + " того же веса: в нём нет " +
-           (windowOnly.size() == 1 ? "ребра " : "рёбер ") + edgeList(windowOnly, false) + ", зато есть " +
-           (kruskalOnly.size() == 1 ? "ребро " : "рёбра ") + edgeList(kruskalOnly, false) + ".";
+    const std::string head = "Метод Краскала строит остовный лес сразу во всех компонентах; ";
+    const std::vector<int>& ofOne = s.components.front().vertices;
+    if (ofOne.size() == 1) {
+        return head + "у вершины 1 в нём, как и у программы, рёбер нет.";
+    }
+    const std::vector<Edge> windowOnly = within(s.windowOnly, ofOne);
+    if (windowOnly.empty()) {
+        return head + "в компоненте " + vertexSet(ofOne) + " его дерево то же, что у программы.";
+    }
+    return head + "в компоненте " + vertexSet(ofOne) +
+           " его дерево другое, того же веса: " + differences(windowOnly, within(s.kruskalOnly, ofOne)) + ".";
 }
 
 std::vector<std::string> summary(const Summary& s, int n) {
@@ -223,7 +254,7 @@ std::vector<std::string> summary(const Summary& s, int n) {
         out.push_back(tooHeavy(s.neverJoinable));
     }
     if (n > 1) {
-        out.push_back(kruskalComparison(s.windowOnly, s.kruskalOnly, connected));
+        out.push_back(kruskalComparison(s));
     }
     if (s.unique) {
         out.push_back(connected ? "Минимальный остов единственный."

@@ -29,9 +29,10 @@ std::string kruskalOrder(size_t joinableCount);
 std::string kruskalStep(const KruskalStep& step);
 // When the forest was complete; empty without joinable edges.
 std::string kruskalClosing(const KruskalTrace& trace, int n);
-// How Kruskal's forest differs from the window's, both minimum; `connected` names a tree.
-std::string kruskalComparison(const std::vector<Edge>& windowOnly, const std::vector<Edge>& kruskalOnly,
-                              bool connected);
+// How Kruskal's result compares with the window's tree. On a connected graph both are minimum
+// spanning trees; on a disconnected one Kruskal spans every component while the window grows
+// vertex 1's alone, so the two are compared within that component.
+std::string kruskalComparison(const Summary& summary);
 
 std::vector<std::string> summary(const Summary& summary, int n);
 // "Компонента {4, 5}: вес минимального остова 3." with the count when it is not the only one.

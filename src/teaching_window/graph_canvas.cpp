@@ -1,5 +1,6 @@
 #include "teaching_window/graph_canvas.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,13 +13,20 @@ GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void GraphCanvas::setScene(const Scene& scene) {
+void GraphCanvas::setScene(const scene::Scene& scene) {
     m_scene = scene;
     m_geometry.reset();
     update();
+    // A screen reader hears what the picture shows at this step.
+    const QString description = scene.description.isEmpty() ? scene.notice : scene.description;
+    if (accessibleDescription() != description) {
+        setAccessibleDescription(description);
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
-const SceneGeometry& GraphCanvas::geometry() const {
+const scene::SceneGeometry& GraphCanvas::geometry() const {
     if (!m_geometry)
         m_geometry.emplace(m_scene, QRectF(rect()));
     return *m_geometry;
@@ -42,9 +50,9 @@ void GraphCanvas::setHovered(std::optional<EdgeKey> edge) {
     update();
 }
 
-Scene GraphCanvas::markedScene() const {
-    Scene marked = m_scene;
-    for (SceneEdge& edge : marked.edges) {
+scene::Scene GraphCanvas::markedScene() const {
+    scene::Scene marked = m_scene;
+    for (scene::SceneEdge& edge : marked.edges) {
         const EdgeKey key{edge.a, edge.b};
         edge.selected = key == m_selected || key == m_hovered;
     }
@@ -55,13 +63,13 @@ std::optional<EdgeKey> GraphCanvas::edgeAt(const QPointF& point) const {
     const auto index = geometry().edgeAt(point);
     if (!index)
         return std::nullopt;
-    const SceneEdge& edge = m_scene.edges[*index];
+    const scene::SceneEdge& edge = m_scene.edges[*index];
     return EdgeKey{edge.a, edge.b};
 }
 
 void GraphCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintScene(painter, markedScene(), geometry(), &SceneSprites::shared());
+    scene::paintScene(painter, markedScene(), geometry(), &scene::SceneSprites::shared());
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

@@ -6,14 +6,18 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "teaching_window/style.h"
+#include "scene/style.h"
+#include "teaching/captions.h"
+#include "teaching/russian.h"
 
 namespace teaching_window {
 
 namespace {
 
 constexpr int HeaderPadding = 8;
-constexpr int ColumnWidth = 38;  // the least
+constexpr int CellPadding = 4;         // on either side of an entry
+constexpr int LeastColumnWidth = 38;   // a column never narrower
+constexpr int MostMinimumWidth = 460;  // the view asks no more room than this
 
 // Tree cells filled in the tree colour with bold white text; the candidate's cells framed in the
 // accent colour; the hovered edge's cells underlaid in the selection colour.
@@ -30,21 +34,21 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         if (m_view->isHoveredCell(a, b) && !(opt.state & QStyle::State_Selected)) {
-            QColor glow = style::SelectionColour;
+            QColor glow = scene::style::SelectionColour;
             glow.setAlphaF(0.45);
             painter->fillRect(opt.rect, glow);
         }
         if (tree) {
-            painter->fillRect(opt.rect.adjusted(1, 1, -1, -1), style::TreeColour);
-            opt.palette.setColor(QPalette::Text, style::Paper);
-            opt.palette.setColor(QPalette::HighlightedText, style::Paper);
+            painter->fillRect(opt.rect.adjusted(1, 1, -1, -1), scene::style::TreeColour);
+            opt.palette.setColor(QPalette::Text, scene::style::Paper);
+            opt.palette.setColor(QPalette::HighlightedText, scene::style::Paper);
             opt.font.setBold(true);
         }
         painter->restore();
         QStyledItemDelegate::paint(painter, opt, index);
         if (m_view->isCandidateCell(a, b)) {
             painter->save();
-            painter->setPen(QPen(style::Accent, 3));
+            painter->setPen(QPen(scene::style::Accent, 3));
             painter->drawRect(QRectF(opt.rect).adjusted(1.5, 1.5, -1.5, -1.5));
             painter->restore();
         }
@@ -66,7 +70,8 @@ MatrixView::MatrixView(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    horizontalHeader()->setDefaultSectionSize(ColumnWidth);
+    horizontalHeader()->setDefaultSectionSize(LeastColumnWidth);
+    horizontalHeader()->setMinimumSectionSize(LeastColumnWidth);
     verticalHeader()->setDefaultSectionSize(26);
     horizontalHeader()->setHighlightSections(true);
     setCornerButtonEnabled(false);
@@ -105,10 +110,13 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
     const QFontMetrics digits(verticalHeader()->font());
     verticalHeader()->setMinimumWidth(digits.horizontalAdvance(QString::number(std::max(n, 1))) +
                                       2 * HeaderPadding);
+    m_widest = 0;
+    const QFontMetrics entries(font());
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b) {
             const int32_t w = weights[a][b];
-            auto* item = new QTableWidgetItem(graph::isEdge(w) ? QString::number(w) : QStringLiteral("-"));
+            auto* item = new QTableWidgetItem(graph::isEdge(w) ? QString::fromStdString(teaching::number(w))
+                                                               : QStringLiteral("-"));
             item->setTextAlignment(Qt::AlignCenter);
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             const bool isChanged = std::find(changed.begin(), changed.end(),
@@ -120,20 +128,38 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
                 item->setFont(f);
                 item->setToolTip(QString::fromUtf8("Вес изменён в разборе; главное окно его не знает"));
             }
-            item->setData(Qt::AccessibleTextRole,
-                          QString::fromUtf8("%1–%2: %3").arg(a).arg(b).arg(item->text()));
+            item->setData(Qt::AccessibleTextRole, QString::fromStdString(teaching::captions::cellText(
+                                                      a, b, item->text().toStdString())));
             setItem(a - 1, b - 1, item);
+            // The italic of a changed entry is a little wider.
+            m_widest = std::max(m_widest, entries.horizontalAdvance(item->text()) + (isChanged ? 2 : 0));
         }
     fitColumns();
+    updateGeometry();
 }
 
 void MatrixView::fitColumns() {
     if (m_n <= 0)
         return;
     const int width = viewport()->width();
-    const int each = std::max(ColumnWidth, width / m_n);
+    const int each = std::max(columnWidth(), width / m_n);
     const int extra = std::max(0, width - each * m_n);
     for (int c = 0; c < m_n; ++c) horizontalHeader()->resizeSection(c, each + (c < extra ? 1 : 0));
+}
+
+int MatrixView::columnWidth() const {
+    return std::max(LeastColumnWidth, m_widest + 2 * CellPadding);
+}
+
+QSize MatrixView::minimumSizeHint() const {
+    const QSize base = QTableWidget::minimumSizeHint();
+    const int whole = verticalHeader()->minimumWidth() + m_n * columnWidth() + 2 * frameWidth();
+    return {std::max(base.width(), std::min(whole, MostMinimumWidth)), base.height()};
+}
+
+QSize MatrixView::sizeHint() const {
+    const QSize base = QTableWidget::sizeHint();
+    return {std::max(base.width(), minimumSizeHint().width()), base.height()};
 }
 
 bool MatrixView::viewportEvent(QEvent* event) {

@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QGridLayout>
 #include <QLabel>
+#include <limits>
 
+#include "teaching/captions.h"
 #include "teaching_window/graph_canvas.h"
 #include "teaching_window/pseudo_code_view.h"
 
@@ -15,8 +17,20 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-QString methodName(Method method) {
-    return method == Method::Prim ? text("Прим") : text("Краскал");
+// The accessible names of one method's controls.
+struct Names {
+    const char* picture;
+    const char* explanation;
+    const char* total;
+    const char* code;
+};
+
+const Names& namesOf(scene::Method method) {
+    static const Names prim{"Рисунок графа: Прим", "Пояснение шага: Прим", "Сумма весов: Прим",
+                            "Псевдокод: Прим"};
+    static const Names kruskal{"Рисунок графа: Краскал", "Пояснение шага: Краскал", "Сумма весов: Краскал",
+                               "Псевдокод: Краскал"};
+    return method == scene::Method::Prim ? prim : kruskal;
 }
 
 // Holds one widget at its own size, outside every layout. A word-wrapped label asks its layout
@@ -53,20 +67,20 @@ void announce(QLabel* label) {
 
 }  // namespace
 
-MethodPanel::MethodPanel(Method method, QWidget* parent)
+MethodPanel::MethodPanel(scene::Method method, QWidget* parent)
     : QWidget(parent),
       m_method(method),
       m_canvas(new GraphCanvas(this)),
       m_explanation(new QLabel(this)),
       m_total(new QLabel(this)),
-      m_code(new PseudoCodeView(pseudoCode(method), this)) {
-    const QString name = methodName(method);
-    const QString suffix = method == Method::Prim ? QStringLiteral("Prim") : QStringLiteral("Kruskal");
+      m_code(new PseudoCodeView(scene::pseudoCode(method), this)) {
+    const Names& names = namesOf(method);
+    const QString suffix = method == scene::Method::Prim ? QStringLiteral("Prim") : QStringLiteral("Kruskal");
     m_canvas->setObjectName(QStringLiteral("picture") + suffix);
-    m_canvas->setAccessibleName(text("Рисунок графа: ") + name);
+    m_canvas->setAccessibleName(text(names.picture));
     m_canvas->setToolTip(text("Наведите на ребро или щёлкните по нему, чтобы выбрать"));
     m_explanation->setObjectName(QStringLiteral("explanation") + suffix);
-    m_explanation->setAccessibleName(text("Пояснение шага: ") + name);
+    m_explanation->setAccessibleName(text(names.explanation));
     m_explanation->setWordWrap(true);
     m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_explanation->setFocusPolicy(Qt::StrongFocus);
@@ -79,14 +93,17 @@ MethodPanel::MethodPanel(Method method, QWidget* parent)
     // of the whole window.
     m_explanationSlot = new Slot(m_explanation, QFontMetrics(big).lineSpacing() * 5 + 4, this);
     m_total->setObjectName(QStringLiteral("total") + suffix);
-    m_total->setAccessibleName(text("Сумма весов: ") + name);
+    m_total->setAccessibleName(text(names.total));
     QFont bold = big;
     bold.setBold(true);
     m_total->setFont(bold);
-    m_total->setFixedSize(QFontMetrics(bold).horizontalAdvance(text("Сумма весов: -8888888")) + 8,
+    // The largest total: nine edges of the least weight, -2^31 each.
+    const std::string widest =
+        teaching::captions::runningTotal(9 * int64_t{std::numeric_limits<int32_t>::min()});
+    m_total->setFixedSize(QFontMetrics(bold).horizontalAdvance(QString::fromStdString(widest)) + 8,
                           QFontMetrics(bold).height() + 4);
     m_code->setObjectName(QStringLiteral("code") + suffix);
-    m_code->setAccessibleName(text("Псевдокод: ") + name);
+    m_code->setAccessibleName(text(names.code));
 
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(0, 0, 0, 0);
@@ -112,21 +129,24 @@ void MethodPanel::setStacked(bool stacked) {
     m_grid->setColumnStretch(1, 0);
 }
 
-void MethodPanel::show(const Frame& frame) {
+void MethodPanel::showFrame(const scene::Frame& frame) {
     m_canvas->setScene(frame.scene);
     m_explanation->setText(frame.sentence);
     m_explanation->setAccessibleDescription(frame.sentence);
-    m_total->setText(text("Сумма весов: ") + QString::number(frame.total));
+    m_total->setText(QString::fromStdString(teaching::captions::runningTotal(frame.total)));
+    m_total->setAccessibleDescription(m_total->text());
     m_code->setCurrentLine(frame.line);
     announce(m_explanation);
 }
 
 void MethodPanel::showNotice(const QString& notice) {
-    Scene scene;
-    scene.notice = notice;
-    m_canvas->setScene(scene);
+    scene::Scene empty;
+    empty.notice = notice;
+    m_canvas->setScene(empty);
     m_explanation->clear();
+    m_explanation->setAccessibleDescription(QString());
     m_total->clear();
+    m_total->setAccessibleDescription(QString());
     m_code->setCurrentLine(-1);
 }
 

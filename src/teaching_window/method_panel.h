@@ -4,22 +4,22 @@
 
 #include <QWidget>
 
-#include "teaching_window/walkthrough.h"
+#include "scene/walkthrough.h"
+#include "teaching_window/graph_canvas.h"
 
 class QGridLayout;
 class QLabel;
 
 namespace teaching_window {
 
-class GraphCanvas;
 class PseudoCodeView;
 
 class MethodPanel : public QWidget {
     Q_OBJECT
 public:
-    MethodPanel(Method method, QWidget* parent = nullptr);
+    explicit MethodPanel(scene::Method method, QWidget* parent = nullptr);
 
-    Method method() const { return m_method; }
+    scene::Method method() const { return m_method; }
     GraphCanvas* canvas() const { return m_canvas; }
     QLabel* explanation() const { return m_explanation; }
     QLabel* total() const { return m_total; }
@@ -27,14 +27,14 @@ public:
     int highlightedLine() const;
 
     // Shows a frame: its picture, sentence, total and line.
-    void show(const Frame& frame);
+    void showFrame(const scene::Frame& frame);
     // Nothing to show: the picture says `notice`, the texts are empty.
     void showNotice(const QString& notice);
     // Narrow: the pseudo-code goes below the explanation instead of beside it.
     void setStacked(bool stacked);
 
 private:
-    Method m_method;
+    scene::Method m_method;
     GraphCanvas* m_canvas;
     QLabel* m_explanation;
     QWidget* m_explanationSlot;  // holds the explanation outside the layout

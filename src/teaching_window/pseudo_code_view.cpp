@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "teaching/captions.h"
+
 namespace teaching_window {
 
 namespace {
@@ -52,7 +54,7 @@ void PseudoCodeView::setCurrentLine(int line) {
     m_line = line;
     setAccessibleDescription(
         line >= 0 && line < m_lines.size()
-            ? QString::fromUtf8("Выполняется строка %1: %2").arg(line + 1).arg(m_lines[line])
+            ? QString::fromStdString(teaching::captions::codeLine(line + 1, m_lines[line].toStdString()))
             : QString());
 }
 

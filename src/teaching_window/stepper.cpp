@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "teaching/captions.h"
+
 namespace teaching_window {
 
 namespace {
@@ -22,7 +24,8 @@ int intervalFor(int speed) {
 
 }  // namespace
 
-Stepper::Stepper(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this)) {
+Stepper::Stepper(session::TeachingSession* session, QWidget* parent)
+    : QWidget(parent), m_session(session), m_timer(new QTimer(this)) {
     struct ButtonRow {
         QPushButton** button;
         const char* name;
@@ -88,7 +91,16 @@ Stepper::Stepper(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this)) {
     connect(m_speed, &QSlider::valueChanged, this,
             [this](int speed) { m_timer->setInterval(intervalFor(speed)); });
     connect(m_timeline, &QSlider::valueChanged, this, &Stepper::setPosition);
-    connect(m_timer, &QTimer::timeout, this, &Stepper::advance);
+    connect(m_timer, &QTimer::timeout, this, &Stepper::step);
+    connect(m_session, &session::TeachingSession::runChanged, this, [this] {
+        m_timer->stop();
+        refresh();
+    });
+    connect(m_session, &session::TeachingSession::positionChanged, this, [this] {
+        if (m_session->atEnd())
+            m_timer->stop();
+        refresh();
+    });
     refresh();
 }
 
@@ -100,42 +112,11 @@ int Stepper::interval() const {
     return m_timer->interval();
 }
 
-void Stepper::reset(int last) {
-    m_timer->stop();
-    m_last = std::max(0, last);
-    const bool moved = m_position != 0;
-    m_position = 0;
-    refresh();
-    if (moved)
-        emit positionChanged(m_position);
-}
-
-void Stepper::setLast(int last) {
-    m_last = std::max(0, last);
-    const int position = std::min(m_position, m_last);
-    const bool moved = position != m_position;
-    m_position = position;
-    refresh();
-    if (moved)
-        emit positionChanged(m_position);
-}
-
-void Stepper::setPosition(int position) {
-    position = std::clamp(position, 0, m_last);
-    if (position == m_position)
-        return;
-    m_position = position;
-    if (m_position == m_last)
-        m_timer->stop();
-    refresh();
-    emit positionChanged(m_position);
-}
-
 void Stepper::play() {
-    if (m_last == 0)
+    if (last() == 0)
         return;
-    if (m_position == m_last)
-        setPosition(0);
+    if (m_session->atEnd())
+        toStart();
     m_timer->start();
     refresh();
 }
@@ -152,24 +133,22 @@ void Stepper::togglePlay() {
         play();
 }
 
-void Stepper::setStepText(const QString& text) {
-    m_stepLabel->setText(text);
-    m_timeline->setAccessibleDescription(text);
-}
-
-void Stepper::advance() {
-    setPosition(m_position + 1);
-}
-
 void Stepper::refresh() {
     const QSignalBlocker quiet(m_timeline);
-    m_timeline->setRange(0, m_last);
-    m_timeline->setValue(m_position);
-    m_toStart->setEnabled(m_position > 0);
-    m_back->setEnabled(m_position > 0);
-    m_step->setEnabled(m_position < m_last);
-    m_toEnd->setEnabled(m_position < m_last);
-    m_play->setEnabled(m_last > 0);
+    const int position = m_session->position(), last = m_session->last();
+    m_timeline->setRange(0, last);
+    m_timeline->setValue(position);
+    m_toStart->setEnabled(position > 0);
+    m_back->setEnabled(position > 0);
+    m_step->setEnabled(position < last);
+    m_toEnd->setEnabled(position < last);
+    m_play->setEnabled(last > 0);
+    // Nothing to name without a run.
+    const QString step = m_session->hasRun()
+                             ? QString::fromStdString(teaching::captions::stepName(position, last))
+                             : QString();
+    m_stepLabel->setText(step);
+    m_timeline->setAccessibleDescription(step);
     const QString label = text(isPlaying() ? "Пауза" : "Воспроизвести");
     m_play->setText(label);
     m_play->setAccessibleName(label);

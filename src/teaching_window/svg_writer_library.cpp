@@ -6,25 +6,29 @@ namespace teaching_window {
 
 namespace {
 
-SvgWriter chosen = nullptr;
+// The library's one entry point, project1RenderSvg (svg_writer_module.cpp).
+using LibraryEntry = void (*)(QSize, const Painting&, QByteArray&);
+
+SvgRenderer chosen = nullptr;
 
 }  // namespace
 
-void useSvgWriter(SvgWriter writer) {
-    chosen = writer;
+void useSvgRenderer(SvgRenderer renderer) {
+    chosen = renderer;
 }
 
-bool saveSvg(const QString& path, QSize size, const Painting& paint, QString& reason) {
-    static SvgWriter loaded = nullptr;
-    if (!chosen && !loaded)
-        loaded = reinterpret_cast<SvgWriter>(
-            on_demand::resolveOnDemand(QStringLiteral("libproject1_svg.so"), "project1WriteSvg"));
-    const SvgWriter writer = chosen ? chosen : loaded;
-    if (!writer) {
-        reason = QString::fromUtf8("не найдена библиотека libproject1_svg.so");
-        return false;
-    }
-    return writer(path, size, paint, reason);
+QByteArray svgThroughLibrary(QSize size, const Painting& paint) {
+    if (chosen)
+        return chosen(size, paint);
+    static LibraryEntry entry = nullptr;
+    if (!entry)
+        entry = reinterpret_cast<LibraryEntry>(
+            on_demand::resolveOnDemand(QStringLiteral("libproject1_svg.so"), "project1RenderSvg"));
+    if (!entry)
+        throw PictureExportError("не найдена библиотека libproject1_svg.so");
+    QByteArray bytes;
+    entry(size, paint, bytes);
+    return bytes;
 }
 
 }  // namespace teaching_window

@@ -1,6 +1,7 @@
 // Building the teaching window: its controls, their names and places, and their connections.
 #include "teaching_window/teaching_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,18 +9,24 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTextEdit>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "platform/screen_place.h"
 #include "teaching_window/matrix_view.h"
+#include "teaching_window/method_list.h"
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
+#include "teaching_window/practice_panel.h"
+#include "teaching_window/print_actions.h"
 #include "teaching_window/stepper.h"
 
 namespace teaching_window {
@@ -41,7 +48,8 @@ W* named(W* widget, const char* objectName, const char* accessibleName, const ch
 
 }  // namespace
 
-TeachingWindow::TeachingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+TeachingWindow::TeachingWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_session(new session::TeachingSession(this)) {
     setObjectName(QStringLiteral("TeachingWindow"));
     setWindowTitle(text("Разбор по шагам — минимальный остов"));
     QFont base(QStringLiteral("Liberation Sans"));
@@ -50,6 +58,9 @@ TeachingWindow::TeachingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     createControls();
     layOut();
     connectControls();
+    connectSession();
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+    showMethods();
     showNothing(text("Здесь появится граф из главного окна, когда там нажмут «Просчитать результат»."));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect place = screenRect(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), PreferredSize));
@@ -66,7 +77,7 @@ QRect TeachingWindow::screenRect(const QRect& available) {
 }
 
 void TeachingWindow::createControls() {
-    m_methods = named(new QComboBox(this), "methods", "Метод", "Какой метод разбирать");
+    m_methods = named(new MethodList(this), "methods", "Метод", "Какой метод разбирать");
     m_methods->addItems({text("Прим"), text("Краскал"), text("Прим и Краскал рядом")});
     m_start = named(new QSpinBox(this), "start", "Начальная вершина", "С какой вершины Прим растит дерево");
     m_start->setRange(1, 1);
@@ -78,6 +89,8 @@ void TeachingWindow::createControls() {
     m_copyProtocol =
         named(new QPushButton(text("Копировать протокол"), this), "copyProtocol", "Копировать протокол",
               "Скопировать пояснения всех шагов в буфер обмена обычным текстом");
+
+    m_printing = new PrintActions(this, m_session, [this] { return positions(); });
 
     m_noticeBar = new QWidget(this);
     m_noticeBar->setObjectName(QStringLiteral("noticeBar"));
@@ -104,7 +117,8 @@ void TeachingWindow::createControls() {
     m_weight = named(
         new QSpinBox(m_whatIfBox), "weight", "Вес выбранного ребра",
         "Попробуйте другой вес: дерево и итог изменятся сразу; 0 — ребра нет. Главное окно не меняется");
-    m_weight->setRange(-99, 899);
+    // Every weight the main window's grid takes; from 900 up it is no edge there, and here too.
+    m_weight->setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     m_weight->setKeyboardTracking(false);
     m_reset = named(new QPushButton(text("Сбросить"), m_whatIfBox), "reset", "Сбросить",
                     "Вернуть веса из главного окна");
@@ -118,8 +132,9 @@ void TeachingWindow::createControls() {
                               "Показать другой остов", "Показать другой минимальный остов того же веса");
     m_showAlternative->setCheckable(true);
 
-    m_stepper = new Stepper(this);
+    m_stepper = new Stepper(m_session, this);
     m_stepper->setObjectName(QStringLiteral("stepper"));
+    m_practicePanel = new PracticePanel(m_session, this);
     for (QPushButton* button : {m_savePicture, m_copyProtocol, m_compute, m_reset, m_showAlternative})
         button->setCursor(Qt::PointingHandCursor);
 }
@@ -140,6 +155,15 @@ void TeachingWindow::layOut() {
     top->addStretch(1);
     top->addWidget(m_savePicture);
     top->addWidget(m_copyProtocol);
+    // The handouts on a line of their own: beside the rest, the bar would not fit a 1024 px screen.
+    auto* handouts = new QHBoxLayout;
+    auto* handoutLabel = new QLabel(text("На бумаге:"), this);
+    handoutLabel->setBuddy(m_printing->choice());
+    handouts->addStretch(1);
+    handouts->addWidget(handoutLabel);
+    handouts->addWidget(m_printing->choice());
+    handouts->addWidget(m_printing->printButton());
+    handouts->addWidget(m_printing->pdfButton());
 
     // The notice wraps in a narrow window; the button keeps room around its text.
     m_notice->setWordWrap(true);
@@ -172,19 +196,21 @@ void TeachingWindow::layOut() {
     summary->addWidget(m_summaryText, 1);
     summary->addWidget(m_showAlternative);
 
-    auto* column = new QWidget(this);
+    auto* column = m_column = new QWidget(this);
     auto* right = new QVBoxLayout(column);
     right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(m_practicePanel->toggle());
     auto* matrixLabel = new QLabel(text("Матрица весов (только для чтения):"), this);
     matrixLabel->setBuddy(m_matrix);
     right->addWidget(matrixLabel);
     right->addWidget(m_matrix);
+    right->addWidget(m_practicePanel, 1);
     right->addWidget(m_whatIfBox);
     right->addWidget(m_summaryBox, 1);
     // Narrow enough that both methods' pseudo-code fits beside it on a 1024 px screen.
     column->setMinimumWidth(250);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(pictures);
     splitter->addWidget(column);
     splitter->setStretchFactor(0, 1);
@@ -193,29 +219,33 @@ void TeachingWindow::layOut() {
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(top);
+    page->addWidget(createDocumentHeader());
+    page->addLayout(handouts);
     page->addWidget(m_noticeBar);
     page->addWidget(splitter, 1);
     page->addWidget(m_stepper);
 
     setTabOrder(m_methods, m_start);
     setTabOrder(m_start, m_mainLayout);
-    setTabOrder(m_mainLayout, m_savePicture);
+    setTabOrder(m_mainLayout, m_practicePanel->toggle());
+    setTabOrder(m_practicePanel->toggle(), m_savePicture);
     setTabOrder(m_savePicture, m_copyProtocol);
-    setTabOrder(m_copyProtocol, m_compute);
+    setTabOrder(m_copyProtocol, m_printing->choice());
+    setTabOrder(m_printing->choice(), m_printing->printButton());
+    setTabOrder(m_printing->printButton(), m_printing->pdfButton());
+    setTabOrder(m_printing->pdfButton(), m_compute);
     setTabOrder(m_compute, m_primPanel->canvas());
+    orderDocumentControls();
 }
 
 void TeachingWindow::connectControls() {
-    connect(m_methods, &QComboBox::currentIndexChanged, this, [this] {
-        m_kruskalPanel->setVisible(methods() != Methods::Prim);
-        m_primPanel->setVisible(methods() != Methods::Kruskal);
-        for (MethodPanel* panel : {m_primPanel, m_kruskalPanel})
-            panel->setStacked(methods() == Methods::Both);
-        m_start->setEnabled(hasGraph() && methods() != Methods::Kruskal);
-        rebuild(Keep::Start);
+    connect(m_methods, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_session->setMethods(static_cast<session::Methods>(std::max(0, index))); });
+    connect(m_start, &QSpinBox::valueChanged, m_session, &session::TeachingSession::setStart);
+    connect(m_mainLayout, &QCheckBox::toggled, this, [this] {
+        buildFrames();
+        showPosition();
     });
-    connect(m_start, &QSpinBox::valueChanged, this, [this] { rebuild(Keep::Start); });
-    connect(m_mainLayout, &QCheckBox::toggled, this, [this] { rebuild(Keep::Position); });
     connect(m_savePicture, &QPushButton::clicked, this, [this] {
         savePictureInteractively(
             this, text("разбор.png"), pictureSize(),
@@ -223,24 +253,30 @@ void TeachingWindow::connectControls() {
     });
     connect(m_copyProtocol, &QPushButton::clicked, this, &TeachingWindow::copyProtocol);
     connect(m_compute, &QPushButton::clicked, this, &TeachingWindow::computeRequested);
-    connect(m_stepper, &Stepper::positionChanged, this, [this] {
-        m_showAlternative->setChecked(false);
-        showPosition();
-    });
     connect(m_showAlternative, &QPushButton::toggled, this, [this] { showPosition(); });
     for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) {
-        connect(panel->canvas(), &GraphCanvas::edgeClicked, this, &TeachingWindow::selectEdge);
+        // While the student practises, a click on an edge is a pick; otherwise it selects it.
+        connect(panel->canvas(), &GraphCanvas::edgeClicked, this, [this](std::optional<EdgeKey> edge) {
+            if (!m_session->practice()->active())
+                m_session->select(edge);
+            else if (edge)
+                m_session->practice()->pick(edge->a, edge->b);
+        });
         connect(panel->canvas(), &GraphCanvas::edgeHovered, this, [this](std::optional<EdgeKey> edge) {
             m_matrix->setHoveredEdge(edge);
             for (MethodPanel* other : {m_primPanel, m_kruskalPanel}) other->canvas()->setHovered(edge);
         });
     }
-    connect(m_matrix, &MatrixView::edgePicked, this, &TeachingWindow::selectEdge);
+    connect(m_matrix, &MatrixView::edgePicked, m_session, &session::TeachingSession::select);
     connect(m_matrix, &MatrixView::edgeHovered, this, [this](std::optional<EdgeKey> edge) {
         for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) panel->canvas()->setHovered(edge);
     });
-    connect(m_weight, &QSpinBox::valueChanged, this, [this](int weight) { tryWeight(weight); });
-    connect(m_reset, &QPushButton::clicked, this, &TeachingWindow::resetWeights);
+    connect(m_weight, &QSpinBox::valueChanged, m_session, &session::TeachingSession::tryWeight);
+    connect(m_reset, &QPushButton::clicked, m_session, &session::TeachingSession::resetWeights);
+    m_practicePanel->watchMatrix(m_matrix);
+    connect(m_practicePanel, &PracticePanel::pictureChanged, this, &TeachingWindow::showPosition);
+    connect(m_practicePanel, &PracticePanel::solutionRequested, this, &TeachingWindow::showSolution);
+    connect(m_practicePanel, &PracticePanel::computeHeld, this, &TeachingWindow::showComputed);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TeachingWindow::helpRequested);
     // A second window closes with Escape, as a student expects; F5 in the main window opens it again.
@@ -248,29 +284,91 @@ void TeachingWindow::connectControls() {
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
-void TeachingWindow::keyPressEvent(QKeyEvent* event) {
-    // Keys that no control took: the stepper's.
-    switch (event->key()) {
+void TeachingWindow::connectSession() {
+    connect(m_session, &session::TeachingSession::runChanged, this, &TeachingWindow::showRun);
+    connect(m_session, &session::TeachingSession::positionChanged, this, [this] {
+        m_showAlternative->setChecked(false);
+        showPosition();
+    });
+    connect(m_session, &session::TeachingSession::methodsChanged, this, &TeachingWindow::showMethods);
+    connect(m_session, &session::TeachingSession::startChanged, this, [this](int vertex) {
+        const QSignalBlocker quiet(m_start);
+        m_start->setValue(vertex);
+    });
+    connect(m_session, &session::TeachingSession::selectionChanged, this,
+            [this](std::optional<EdgeKey> edge) {
+                for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) panel->canvas()->setSelected(edge);
+                m_matrix->setSelectedEdge(edge);
+            });
+    connect(m_session, &session::TeachingSession::whatIfChanged, this, &TeachingWindow::showWhatIf);
+    connect(m_session->practice(), &session::PracticeState::activeChanged, this,
+            &TeachingWindow::showPracticeMode);
+}
+
+bool TeachingWindow::stepperKey(const QKeyEvent& key) {
+    // While the student practises there is no replay to step through.
+    if ((key.modifiers() & ~Qt::KeypadModifier) || m_session->practice()->active())
+        return false;
+    switch (key.key()) {
         case Qt::Key_Home:
             m_stepper->toStart();
-            break;
+            return true;
         case Qt::Key_End:
             m_stepper->toEnd();
-            break;
+            return true;
         case Qt::Key_Left:
             m_stepper->back();
-            break;
+            return true;
         case Qt::Key_Right:
             m_stepper->step();
-            break;
+            return true;
         case Qt::Key_Space:
             m_stepper->togglePlay();
-            break;
+            return true;
         default:
-            QWidget::keyPressEvent(event);
-            return;
+            return false;
     }
-    event->accept();
+}
+
+bool TeachingWindow::keyStaysWith(const QWidget* focus, const QKeyEvent& key) const {
+    for (const QWidget* w = focus; w && w != this; w = w->parentWidget()) {
+        // Text and number fields edit with these keys.
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w))
+            return true;
+        // The matrix picks an edge by moving between its cells: the keyboard's way to pick one.
+        if (w == m_matrix)
+            return key.key() != Qt::Key_Space;
+    }
+    // Space presses the button, check box or list that has the focus, as everywhere.
+    return key.key() == Qt::Key_Space &&
+           (qobject_cast<const QAbstractButton*>(focus) || qobject_cast<const QComboBox*>(focus));
+}
+
+void TeachingWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys that reach the window itself.
+    if (!keyStaysWith(QApplication::focusWidget(), *event) && stepperKey(*event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool TeachingWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The stepper's keys work wherever the focus is, before the control there takes them, except
+    // where the control needs them itself. Only the first delivery counts, to the focus itself.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!keyStaysWith(static_cast<QWidget*>(watched), key) && stepperKey(key))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TeachingWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // On every opening the picture holds the focus, so the stepper's keys and the picture's own
+    // work at once, whatever had the focus when the window was closed.
+    shownPanels().front()->canvas()->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace teaching_window

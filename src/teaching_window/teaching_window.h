@@ -1,6 +1,7 @@
 // The teaching window, the program's second window: the graph of the main window's last compute
 // explained step by step, Prim beside Kruskal, with the reason of each step, the running total,
-// the pseudo-code, a read-only matrix, the summary and what-if per edge. It reads the main
+// the pseudo-code, a read-only matrix, the summary and what-if per edge. It shows a teaching
+// session (session/teaching_session.h) and tells it what the student does; it reads the main
 // window's graph after each compute and never writes back into it.
 #pragma once
 
@@ -9,10 +10,10 @@
 #include <vector>
 
 #include "graph/graph_state.h"
+#include "scene/walkthrough.h"
+#include "session/teaching_session.h"
 #include "teaching/graph_view.h"
 #include "teaching/summary.h"
-#include "teaching_window/graph_canvas.h"
-#include "teaching_window/walkthrough.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,14 +22,17 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 
 namespace teaching_window {
 
+using scene::Method;
+using teaching::EdgeKey;
 class MatrixView;
 class MethodPanel;
+class PracticePanel;
+class PrintActions;
 class Stepper;
-
-enum class Methods { Prim, Kruskal, Both };
 
 class TeachingWindow : public QWidget {
     Q_OBJECT
@@ -41,25 +45,27 @@ public:
     // room, never larger than the area and never past its edges.
     static QRect screenRect(const QRect& available);
 
+    session::TeachingSession* session() const { return m_session; }
+
     // The graph of a successful compute: count, weight matrix and vertex positions. Every what-if
     // weight is dropped and the run starts again at step 0.
     void showComputed(const graph::GraphState& state);
-    bool hasGraph() const { return m_computed.has_value(); }
+    bool hasGraph() const { return m_session->hasGraph(); }
 
-    void setMethods(Methods methods);
-    Methods methods() const;
+    void setMethods(session::Methods methods);
+    session::Methods methods() const { return m_session->methods(); }
     void setStart(int vertex);
     void selectEdge(std::optional<EdgeKey> edge);
-    std::optional<EdgeKey> selectedEdge() const { return m_selected; }
+    std::optional<EdgeKey> selectedEdge() const { return m_session->selected(); }
     // Tries another weight for the selected edge (0 takes the edge away); the main window's grid
     // is not touched.
     void tryWeight(int32_t weight);
     void resetWeights();
 
     // The graph as explained now, what-if weights included.
-    const teaching::TeachingGraph& graph() const { return m_graph; }
-    const teaching::Summary& summary() const { return m_summary; }
-    const Walkthrough* walkthrough(Method method) const;
+    const teaching::TeachingGraph& graph() const { return m_session->graph(); }
+    const teaching::Summary& summary() const { return m_session->summary(); }
+    const scene::Walkthrough* walkthrough(Method method) const;
     // Every step's sentence of the shown methods and the summary, as plain text.
     QString protocolText() const;
     // The pictures of the current step as shown, side by side when both methods are.
@@ -68,53 +74,73 @@ public:
     // Saves the pictures of the current step; the message of a failure, empty on success.
     QString savePicture(const QString& path) const;
 
+    // What the shown graph is, in the row under the controls: a file's or an example's title
+    // or a variant's number and parameters, and its note; each line hides when it is empty.
+    void setDocumentHeading(const QString& heading, const QString& note);
+    QString documentHeading() const;  // empty while there is none
+    // The entries of the menu «Примеры», one per title, in order; choosing one emits its index.
+    void setExamples(const QStringList& titles);
+
     Stepper* stepper() const { return m_stepper; }
     MethodPanel* panel(Method method) const { return method == Method::Prim ? m_primPanel : m_kruskalPanel; }
     MatrixView* matrix() const { return m_matrix; }
+    PracticePanel* practicePanel() const { return m_practicePanel; }
+    PrintActions* printing() const { return m_printing; }
 
 signals:
     void computeRequested();
     void helpRequested();
+    // «Открыть…», «Сохранить…», an entry of «Примеры» and «Новое задание…»: the main window
+    // opens, saves and makes the graph.
+    void openRequested();
+    void saveRequested();
+    void exampleRequested(int index);
+    void newExerciseRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Keep { Start, Position, End };
-
     void createControls();
     void layOut();
     void connectControls();
-    void rebuild(Keep keep);
+    void connectSession();
+    QWidget* createDocumentHeader();
+    void orderDocumentControls();
+    void showMethods();
+    void showRun();
+    void buildFrames();
     void showPosition();
     void showSummary();
     void showWhatIf();
+    void showNotice(const QString& notice);
     void showNothing(const QString& notice);
     void copyProtocol();
-    Positions positions() const;
+    // The stepper's keys: true when the key is one and its step was taken.
+    bool stepperKey(const QKeyEvent& key);
+    // Whether the key stays with the control that has the focus rather than stepping.
+    bool keyStaysWith(const QWidget* focus, const QKeyEvent& key) const;
+    void showPracticeMode(bool on);
+    void showPractice();
+    void showSolution(int steps);
+    scene::Positions positions() const;
     std::vector<MethodPanel*> shownPanels() const;
-    const Walkthrough* primaryWalk() const;
+    // Widens the right column to what its matrix needs, at the pictures' cost.
+    void fitColumn();
 
-    struct Computed {
-        int n = 0;
-        graph::Matrix weights{};
-        Positions mainPositions;
-    };
-    std::optional<Computed> m_computed;
-    graph::Matrix m_weights{};
-    std::vector<EdgeKey> m_changed;
-    teaching::TeachingGraph m_graph;
-    std::optional<Walkthrough> m_prim;
-    std::optional<Walkthrough> m_kruskal;
-    teaching::Summary m_summary;
-    std::optional<Frame> m_alternative;
-    std::optional<EdgeKey> m_selected;
+    session::TeachingSession* m_session;
+    std::optional<scene::Walkthrough> m_prim;
+    std::optional<scene::Walkthrough> m_kruskal;
+    std::optional<scene::Frame> m_alternative;
 
     QComboBox* m_methods;
     QSpinBox* m_start;
     QCheckBox* m_mainLayout;
     QPushButton* m_savePicture;
     QPushButton* m_copyProtocol;
+    PrintActions* m_printing;
     QWidget* m_noticeBar;
     QLabel* m_notice;
     QPushButton* m_compute;
@@ -129,6 +155,16 @@ private:
     QPlainTextEdit* m_summaryText;
     QPushButton* m_showAlternative;
     Stepper* m_stepper;
+    PracticePanel* m_practicePanel;
+    QPushButton* m_open = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_examples = nullptr;
+    QPushButton* m_newExercise = nullptr;
+    QWidget* m_header = nullptr;
+    QLabel* m_heading = nullptr;
+    QLabel* m_documentNote = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QWidget* m_column = nullptr;
 };
 
 }  // namespace teaching_window

@@ -1,5 +1,6 @@
-// The teaching window at work: the core's traces for the graph it holds, the frame of the
-// current step in every shown panel, the summary, what-if, the protocol and the picture export.
+// The teaching window at work: the session's run turned into frames, the frame of the current
+// step in every shown panel, the summary, what-if, the protocol and the picture export.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -10,14 +11,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <algorithm>
-#include <exception>
 
-#include "teaching/what_if.h"
+#include "scene/scene_painter.h"
+#include "teaching/captions.h"
 #include "teaching_window/matrix_view.h"
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
-#include "teaching_window/scene_painter.h"
+#include "teaching_window/practice_panel.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
 
@@ -29,168 +31,165 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-QString edgeText(const EdgeKey& edge) {
-    return QString::number(edge.a) + QChar(0x2013) + QString::number(edge.b);
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
 }
 
 }  // namespace
 
 void TeachingWindow::showComputed(const graph::GraphState& state) {
-    Computed computed;
-    computed.n = graph::walkedCount(state);
-    computed.weights = state.WeightMatrix;
-    computed.mainPositions.assign(computed.n + 1, QPointF());
-    for (int v = 1; v <= computed.n; ++v)
-        computed.mainPositions[v] = QPointF(state.VertexX[v] + 7, state.VertexY[v] + 7);
-    m_computed = computed;
-    m_weights = computed.weights;
-    m_changed.clear();
-    m_selected.reset();
+    if (!m_practicePanel->mayEndFor(state))
+        return;
     m_noticeBar->hide();
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_methods, m_mainLayout, m_savePicture, m_copyProtocol, m_matrix,
-                                         m_whatIfBox, m_summaryBox, m_stepper})
+                                         m_whatIfBox, m_summaryBox, m_stepper, m_practicePanel->toggle()})
         control->setEnabled(true);
+    m_session->setComputed(state);
     {
         const QSignalBlocker quiet(m_start);
-        m_start->setRange(1, std::max(1, computed.n));
-        if (m_start->value() > computed.n)
-            m_start->setValue(1);
+        m_start->setRange(1, std::max(1, m_session->vertexCount()));
+        m_start->setValue(m_session->start());
     }
-    m_start->setEnabled(methods() != Methods::Kruskal);
-    rebuild(Keep::Start);
+    m_start->setEnabled(methods() != session::Methods::Kruskal);
 }
 
 void TeachingWindow::showNothing(const QString& notice) {
-    for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) panel->showNotice(notice);
+    showNotice(notice);
     m_kruskalPanel->hide();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_methods, m_start, m_mainLayout, m_savePicture, m_copyProtocol,
-                                         m_matrix, m_whatIfBox, m_summaryBox, m_stepper})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_methods, m_start, m_mainLayout, m_savePicture, m_copyProtocol, m_matrix, m_whatIfBox,
+             m_summaryBox, m_stepper, m_practicePanel->toggle()})
         control->setEnabled(false);
-    m_stepper->reset(0);
-    m_stepper->setStepText(QString());
 }
 
-void TeachingWindow::setMethods(Methods methods) {
+void TeachingWindow::showNotice(const QString& notice) {
+    m_prim.reset();
+    m_kruskal.reset();
+    m_alternative.reset();
+    for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) panel->showNotice(notice);
+    m_summaryText->clear();
+    m_showAlternative->setVisible(false);
+}
+
+void TeachingWindow::setMethods(session::Methods methods) {
     m_methods->setCurrentIndex(static_cast<int>(methods));
 }
 
-Methods TeachingWindow::methods() const {
-    return static_cast<Methods>(std::max(0, m_methods->currentIndex()));
+void TeachingWindow::showMethods() {
+    const session::Methods shown = methods();
+    {
+        const QSignalBlocker quiet(m_methods);
+        m_methods->setCurrentIndex(static_cast<int>(shown));
+    }
+    m_kruskalPanel->setVisible(shown != session::Methods::Prim);
+    m_primPanel->setVisible(shown != session::Methods::Kruskal);
+    for (MethodPanel* panel : {m_primPanel, m_kruskalPanel})
+        panel->setStacked(shown == session::Methods::Both);
+    m_start->setEnabled(hasGraph() && shown != session::Methods::Kruskal);
 }
 
 void TeachingWindow::setStart(int vertex) {
     m_start->setValue(vertex);
 }
 
-const Walkthrough* TeachingWindow::walkthrough(Method method) const {
+void TeachingWindow::selectEdge(std::optional<EdgeKey> edge) {
+    m_session->select(edge);
+}
+
+void TeachingWindow::tryWeight(int32_t weight) {
+    m_session->tryWeight(weight);
+}
+
+void TeachingWindow::resetWeights() {
+    m_session->resetWeights();
+}
+
+const scene::Walkthrough* TeachingWindow::walkthrough(Method method) const {
     const auto& walk = method == Method::Prim ? m_prim : m_kruskal;
     return walk ? &*walk : nullptr;
 }
 
-Positions TeachingWindow::positions() const {
-    if (m_computed && m_mainLayout->isChecked())
-        return m_computed->mainPositions;
-    return circlePositions(m_graph.n);
+scene::Positions TeachingWindow::positions() const {
+    if (m_mainLayout->isChecked())
+        return m_session->mainPositions();
+    return scene::circlePositions(graph().n);
 }
 
 std::vector<MethodPanel*> TeachingWindow::shownPanels() const {
     switch (methods()) {
-        case Methods::Prim:
+        case session::Methods::Prim:
             return {m_primPanel};
-        case Methods::Kruskal:
+        case session::Methods::Kruskal:
             return {m_kruskalPanel};
-        case Methods::Both:
+        case session::Methods::Both:
             break;
     }
     return {m_primPanel, m_kruskalPanel};
 }
 
-const Walkthrough* TeachingWindow::primaryWalk() const {
-    return walkthrough(shownPanels().front()->method());
-}
-
-void TeachingWindow::rebuild(Keep keep) {
-    if (!m_computed)
+void TeachingWindow::showRun() {
+    if (!hasGraph())
         return;
-    m_graph = teaching::TeachingGraph::fromMatrix(m_computed->n, m_weights);
-    if (m_graph.n == 0) {
-        // A count of 0 or less computes nothing to explain.
-        m_prim.reset();
-        m_kruskal.reset();
-        m_summary = teaching::Summary();
-        m_alternative.reset();
-        m_matrix->setMatrix(0, m_weights);
-        for (MethodPanel* panel : {m_primPanel, m_kruskalPanel})
-            panel->showNotice(
-                text("В графе нет вершин: задайте их число в главном окне и нажмите там «Просчитать "
-                     "результат»."));
-        m_stepper->reset(0);
-        m_stepper->setStepText(QString());
-        m_summaryText->clear();
+    m_matrix->setMatrix(graph().n, m_session->weights(), m_session->changedEdges());
+    m_matrix->setSelectedEdge(m_session->selected());
+    fitColumn();
+    if (!m_session->hasRun()) {
+        showNotice(m_session->refusal().empty()
+                       ? text("В графе нет вершин: задайте их число в главном окне и нажмите там «Просчитать "
+                              "результат».")
+                       : text(teaching::captions::refusal(m_session->refusal())));
         return;
     }
-    const Positions at = positions();
-    try {
-        m_prim = Walkthrough::prim(m_graph, teaching::tracePrim(m_graph, m_start->value()), at);
-        m_kruskal = Walkthrough::kruskal(m_graph, teaching::traceKruskal(m_graph), at);
-        m_summary = teaching::summarize(m_graph);
-        m_alternative = Walkthrough::alternative(m_graph, m_summary, at);
-    } catch (const std::exception& failure) {
-        // The core refuses only a graph it cannot explain; say so instead of showing stale steps.
-        m_prim.reset();
-        m_kruskal.reset();
-        m_summary = teaching::Summary();
-        m_alternative.reset();
-        for (MethodPanel* panel : {m_primPanel, m_kruskalPanel})
-            panel->showNotice(text("Разбор не удался: ") + QString::fromUtf8(failure.what()));
-        m_stepper->reset(0);
-        return;
-    }
-    m_matrix->setMatrix(m_graph.n, m_weights, m_changed);
-    m_matrix->setSelectedEdge(m_selected);
-
-    int last = 0;
-    for (MethodPanel* panel : shownPanels()) last = std::max(last, walkthrough(panel->method())->last());
-    const QSignalBlocker quiet(m_stepper);
-    if (keep == Keep::Start) {
-        m_stepper->reset(last);
-    } else {
-        m_stepper->setLast(last);
-        if (keep == Keep::End)
-            m_stepper->toEnd();
-    }
+    if (!m_session->atEnd())
+        m_showAlternative->setChecked(false);
+    buildFrames();
     showPosition();
 }
 
+void TeachingWindow::fitColumn() {
+    QList<int> sizes = m_splitter->sizes();
+    const int need = m_column->minimumSizeHint().width();
+    if (sizes.size() != 2 || sizes[1] >= need)
+        return;
+    sizes[0] -= need - sizes[1];
+    sizes[1] = need;
+    m_splitter->setSizes(sizes);
+}
+
+void TeachingWindow::buildFrames() {
+    if (!m_session->hasRun())
+        return;
+    const scene::Positions at = positions();
+    m_prim = scene::Walkthrough::prim(graph(), m_session->prim(), at);
+    m_kruskal = scene::Walkthrough::kruskal(graph(), m_session->kruskal(), at);
+    m_alternative = scene::Walkthrough::alternative(graph(), summary(), at);
+}
+
 void TeachingWindow::showPosition() {
+    if (m_session->practice()->active()) {
+        showPractice();
+        return;
+    }
     if (!m_prim || !m_kruskal)
         return;
-    const int position = m_stepper->position();
+    const int position = m_session->position();
     const bool alternative = m_showAlternative->isChecked() && m_alternative;
     for (MethodPanel* panel : shownPanels()) {
-        const Walkthrough* walk = walkthrough(panel->method());
-        panel->show(alternative ? *m_alternative : walk->frame(position));
-        panel->canvas()->setSelected(m_selected);
+        const scene::Walkthrough* walk = walkthrough(panel->method());
+        panel->showFrame(alternative ? *m_alternative : walk->frame(position));
+        panel->canvas()->setSelected(m_session->selected());
     }
-    const Walkthrough* walk = primaryWalk();
-    const Frame& frame = alternative ? *m_alternative : walk->frame(position);
+    const scene::Walkthrough* walk = walkthrough(shownPanels().front()->method());
+    const scene::Frame& frame = alternative ? *m_alternative : walk->frame(position);
     m_matrix->setMarks(frame.tree, frame.current);
-
-    const int last = m_stepper->last();
-    QString step = position == 0      ? text("Начало")
-                   : position == last ? text("Итог")
-                                      : text("Шаг %1 из %2").arg(position).arg(last - 1);
-    m_stepper->setStepText(step);
     showSummary();
-    showWhatIf();
 }
 
 void TeachingWindow::showSummary() {
-    const bool atEnd = m_stepper->position() == m_stepper->last();
+    const bool atEnd = m_session->atEnd();
     QStringList lines;
-    for (const std::string& sentence : m_summary.sentences) lines << QString::fromStdString(sentence);
+    for (const std::string& sentence : summary().sentences) lines << text(sentence);
     const QString shown =
         atEnd ? lines.join(QLatin1Char('\n')) : text("Итог появится в конце разбора (клавиша End).");
     if (m_summaryText->toPlainText() != shown)
@@ -199,78 +198,43 @@ void TeachingWindow::showSummary() {
     m_showAlternative->setEnabled(atEnd && m_alternative.has_value());
 }
 
-void TeachingWindow::selectEdge(std::optional<EdgeKey> edge) {
-    m_selected = edge;
-    for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) panel->canvas()->setSelected(edge);
-    m_matrix->setSelectedEdge(edge);
-    showWhatIf();
-}
-
 void TeachingWindow::showWhatIf() {
-    m_weight->setEnabled(m_selected.has_value());
-    if (!m_selected) {
+    const std::optional<session::WhatIfAnswer>& answer = m_session->whatIf();
+    m_weight->setEnabled(answer.has_value());
+    if (!answer) {
         m_whatIf->setText(
             text("Выберите ребро на рисунке или в матрице, чтобы узнать, при каком весе оно "
                  "войдёт в остов или выйдет из него."));
         m_whatIfBox->setTitle(text("Что если"));
+        // No edge, no weight: the disabled field stays empty.
+        m_weight->clear();
     } else {
-        const EdgeKey key = *m_selected;
-        const int32_t weight = m_weights[key.a][key.b];
-        m_whatIfBox->setTitle(text("Что если: ребро ") + edgeText(key));
-        const bool drawn = std::any_of(m_graph.edges.begin(), m_graph.edges.end(),
-                                       [&](const teaching::Edge& e) { return e.a == key.a && e.b == key.b; });
-        if (drawn) {
-            try {
-                m_whatIf->setText(
-                    QString::fromStdString(teaching::whatIf(m_graph, {key.a, key.b, weight}).sentence));
-            } catch (const std::exception& failure) {
-                m_whatIf->setText(QString::fromUtf8(failure.what()));
-            }
-        } else {
-            m_whatIf->setText(
-                text("Между вершинами %1 и %2 ребра нет. Задайте вес, чтобы посмотреть, что будет, "
-                     "если оно появится.")
-                    .arg(key.a)
-                    .arg(key.b));
-        }
+        m_whatIfBox->setTitle(text(teaching::captions::whatIfTitle(answer->edge)));
+        m_whatIf->setText(text(answer->sentence));
         const QSignalBlocker quiet(m_weight);
-        m_weight->setValue(graph::isEdge(weight) ? weight : 0);
+        m_weight->setValue(graph::isEdge(answer->weight) ? answer->weight : 0);
     }
-    m_reset->setEnabled(!m_changed.empty());
-}
-
-void TeachingWindow::tryWeight(int32_t weight) {
-    if (!m_computed || !m_selected)
-        return;
-    const EdgeKey key = *m_selected;
-    m_weights[key.a][key.b] = m_weights[key.b][key.a] = weight == 0 ? graph::NoEdge : weight;
-    const bool original =
-        m_weights[key.a][key.b] == m_computed->weights[key.a][key.b] ||
-        (!graph::isEdge(m_weights[key.a][key.b]) && !graph::isEdge(m_computed->weights[key.a][key.b]));
-    m_changed.erase(std::remove(m_changed.begin(), m_changed.end(), key), m_changed.end());
-    if (!original)
-        m_changed.push_back(key);
-    rebuild(Keep::End);
-}
-
-void TeachingWindow::resetWeights() {
-    if (!m_computed)
-        return;
-    m_weights = m_computed->weights;
-    m_changed.clear();
-    rebuild(Keep::End);
+    m_reset->setEnabled(!m_session->changedEdges().empty());
+    // A screen reader hears the answer, not only the box's name.
+    m_whatIf->setAccessibleDescription(m_whatIf->text());
+    QAccessibleEvent event(m_whatIf, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString TeachingWindow::protocolText() const {
     QStringList lines;
+    if (m_session->practice()->active()) {
+        for (const std::string& line : m_session->practice()->protocol()) lines << text(line);
+        return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
     for (MethodPanel* panel : shownPanels())
-        if (const Walkthrough* walk = walkthrough(panel->method())) {
+        if (const scene::Walkthrough* walk = walkthrough(panel->method())) {
             lines << walk->protocol();
             lines << QString();
         }
-    if (!m_summary.sentences.empty()) {
-        lines << text("Итог");
-        for (const std::string& sentence : m_summary.sentences) lines << QString::fromStdString(sentence);
+    if (!summary().sentences.empty()) {
+        lines << text(teaching::captions::summaryHeading());
+        for (const std::string& sentence : summary().sentences) lines << text(sentence);
     }
     return lines.join(QLatin1Char('\n')).trimmed() + QLatin1Char('\n');
 }
@@ -292,8 +256,9 @@ void TeachingWindow::paintPicture(QPainter& painter, const QRectF& area) const {
     const auto panels = shownPanels();
     const double width = area.width() / static_cast<double>(panels.size());
     for (size_t i = 0; i < panels.size(); ++i)
-        paintScene(painter, panels[i]->canvas()->markedScene(),
-                   QRectF(area.left() + width * static_cast<double>(i), area.top(), width, area.height()));
+        scene::paintScene(
+            painter, panels[i]->canvas()->markedScene(),
+            QRectF(area.left() + width * static_cast<double>(i), area.top(), width, area.height()));
 }
 
 QString TeachingWindow::savePicture(const QString& path) const {

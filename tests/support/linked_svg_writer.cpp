@@ -6,11 +6,11 @@
 
 namespace {
 
-class LinkedSvgWriter : public testing::Environment {
+class LinkedSvgRenderer : public testing::Environment {
 public:
-    void SetUp() override { teaching_window::useSvgWriter(teaching_window::writeSvg); }
+    void SetUp() override { teaching_window::useSvgRenderer(teaching_window::renderSvg); }
 };
 
-testing::Environment* const linked = testing::AddGlobalTestEnvironment(new LinkedSvgWriter);
+testing::Environment* const linked = testing::AddGlobalTestEnvironment(new LinkedSvgRenderer);
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST(RussianPlural, EdgeFormsFollowTheLastDigits) {
         {111, "111 рёбер"},
         {112, "112 рёбер"},
         {122, "122 ребра"},
-        {-1, "-1 ребро"},
-        {-12, "-12 рёбер"},
+        {-1, "−1 ребро"},
+        {-12, "−12 рёбер"},
         {100000000, "100000000 рёбер"},
     };
     for (const PluralRow& row : rows) {
@@ -51,7 +51,7 @@ TEST(RussianPlural, EdgeFormsFollowTheLastDigits) {
 TEST(RussianPlural, MostNegativeValueHasAForm) {
     // 9223372036854775808 ends in 08: the many-form.
     EXPECT_STREQ(teaching::pluralForm(std::numeric_limits<int64_t>::min(), "a", "b", "c"), "c");
-    EXPECT_EQ(teaching::plural(std::numeric_limits<int64_t>::min(), "a", "b", "c"), "-9223372036854775808 c");
+    EXPECT_EQ(teaching::plural(std::numeric_limits<int64_t>::min(), "a", "b", "c"), "−9223372036854775808 c");
 }
 
 TEST(RussianNames, SetsListsAndEdges) {
@@ -64,7 +64,7 @@ TEST(RussianNames, SetsListsAndEdges) {
     EXPECT_EQ(teaching::edgeName(Edge{2, 4, 3}), "2\u20134");
     EXPECT_EQ(teaching::edgeName(Edge{10, 9, 3}), "9\u201310");
     EXPECT_EQ(teaching::edgeWithWeight(Edge{1, 2, std::numeric_limits<int32_t>::min()}),
-              "1\u20132 (вес -2147483648)");
+              "1\u20132 (вес −2147483648)");
     EXPECT_EQ(teaching::walkName({3, 1, 2, 5, 3}), "3\u20131\u20132\u20135\u20133");
 }
 

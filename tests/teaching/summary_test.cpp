@@ -50,6 +50,17 @@ bool isSpanningForest(const teaching::TeachingGraph& g, const std::vector<Edge>&
     return true;
 }
 
+// The edges of `from` that `other` lacks, ascending by (a, b).
+std::vector<Edge> without(const std::vector<Edge>& from, const std::vector<Edge>& other) {
+    std::vector<Edge> out;
+    for (const Edge& e : from) {
+        if (std::find(other.begin(), other.end(), e) == other.end()) {
+            out.push_back(e);
+        }
+    }
+    return teaching_test::sorted(out);
+}
+
 void checkAgainst(const teaching::TeachingGraph& g, const teaching_test::ForestFacts& oracle, int round,
                   bool exactCount) {
     const graph::GraphState state = teaching_test::stateWith(g.n, g.edges);
@@ -59,13 +70,16 @@ void checkAgainst(const teaching::TeachingGraph& g, const teaching_test::ForestF
     ASSERT_EQ(static_cast<int>(s.components.size()), oracle.components);
     ASSERT_TRUE(isSpanningForest(g, s.forest, oracle.components));
     ASSERT_EQ(sumOf(s.forest), oracle.total);
-    ASSERT_EQ(s.kruskalForest, teaching::traceKruskal(g).treeEdges);
-    ASSERT_EQ(s.windowOnly.size(), s.kruskalOnly.size());
+    // Kruskal's forest is a minimum one too, and the differences are the plain set differences.
+    ASSERT_TRUE(isSpanningForest(g, s.kruskalForest, oracle.components));
+    ASSERT_EQ(sumOf(s.kruskalForest), oracle.total);
+    ASSERT_EQ(s.windowOnly, without(s.forest, s.kruskalForest)) << "round " << round;
+    ASSERT_EQ(s.kruskalOnly, without(s.kruskalForest, s.forest)) << "round " << round;
     ASSERT_TRUE(s.unique ? s.windowOnly.empty() : true);
     if (exactCount) {
         ASSERT_EQ(s.minimumTreeCount, oracle.minimumCount) << "round " << round;
+        ASSERT_EQ(s.unique, oracle.minimumCount == 1u) << "round " << round;
     }
-    ASSERT_EQ(s.unique, s.minimumTreeCount == 1);
     ASSERT_EQ(s.swap.has_value(), !s.unique);
     ASSERT_EQ(s.alternative.has_value(), !s.unique);
     if (s.alternative) {
@@ -207,7 +221,8 @@ TEST(Summary, SentencesOfADisconnectedGraph) {
             "Вес минимального остовного леса всех компонент: 11.",
             "Ребро 1–3 (вес 150) нарисовано, но в дерево не входит: в дерево берутся только рёбра с весом "
             "меньше 100.",
-            "Метод Краскала строит тот же остовный лес, что и программа.",
+            "Метод Краскала строит остовный лес сразу во всех компонентах; в компоненте {1, 2, 3} его дерево "
+            "то же, что у программы.",
             "Минимальный остовный лес единственный.",
         }));
 }
@@ -229,7 +244,8 @@ TEST(Summary, ComponentsCountTheirOwnMinimumTrees) {
                   "Компонента {3, 4, 5}: вес минимального остова 4; у неё 3 минимальных остова.",
                   "Компонента {6}: одна вершина, вес 0.",
                   "Вес минимального остовного леса всех компонент: 5.",
-                  "Метод Краскала строит тот же остовный лес, что и программа.",
+                  "Метод Краскала строит остовный лес сразу во всех компонентах; в компоненте {1, 2} его "
+                  "дерево то же, что у программы.",
                   "Существует 3 минимальных остовных леса с весом 5.",
                   "Другой минимальный остовный лес получится, если заменить ребро 3–4 (вес 2) на ребро 4–5 "
                   "(вес 2).",
@@ -247,6 +263,51 @@ TEST(Summary, SaysWhereKruskalsTreeDiffers) {
     EXPECT_EQ(s.sentences.at(1),
               "Метод Краскала строит другой минимальный остов того же веса: в нём нет ребра 3–4, зато есть "
               "ребро 2–5.");
+}
+
+// Kruskal spans every component while the window grows vertex 1's alone: the two are compared
+// within vertex 1's component, and no sentence claims that Kruskal builds the window's forest.
+TEST(Summary, OnADisconnectedGraphKruskalIsComparedWithinTheComponentOfVertex1) {
+    const struct {
+        const char* name;
+        int n;
+        std::vector<Edge> edges;
+        const char* expected;
+    } rows[] = {
+        {"heavyBridge",
+         4,
+         {{1, 2, 5}, {2, 3, 150}, {3, 4, 2}},
+         "Метод Краскала строит остовный лес сразу во всех компонентах; в компоненте {1, 2} его дерево то "
+         "же, "
+         "что у программы."},
+        {"vertex1Isolated",
+         4,
+         {{2, 3, 4}, {3, 4, 1}, {2, 4, 7}},
+         "Метод Краскала строит остовный лес сразу во всех компонентах; у вершины 1 в нём, как и у "
+         "программы, "
+         "рёбер нет."},
+        {"noEdgeAtAll",
+         3,
+         {},
+         "Метод Краскала строит остовный лес сразу во всех компонентах; у вершины 1 в нём, "
+         "как и у программы, рёбер нет."},
+        // The component of vertex 1 as in SaysWhereKruskalsTreeDiffers, and a pair joined by 1.
+        {"differentTreeInTheComponentOf1",
+         7,
+         {{1, 3, 3}, {1, 5, 2}, {2, 4, 2}, {2, 5, 3}, {3, 4, 3}, {6, 7, 1}, {5, 6, 400}},
+         "Метод Краскала строит остовный лес сразу во всех компонентах; в компоненте {1, 2, 3, 4, 5} его "
+         "дерево другое, того же веса: в нём нет ребра 3–4, зато есть ребро 2–5."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto s = summarize(graphWith(row.n, row.edges));
+        ASSERT_GT(s.components.size(), 1u);
+        EXPECT_NE(std::find(s.sentences.begin(), s.sentences.end(), std::string(row.expected)),
+                  s.sentences.end())
+            << testing::PrintToString(s.sentences);
+        for (const std::string& sentence : s.sentences)
+            EXPECT_EQ(sentence.find("строит тот же остовный лес"), std::string::npos) << sentence;
+    }
 }
 
 TEST(Summary, VertexOneAloneIsNamedAsOneVertex) {

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSvgRenderer>
@@ -22,22 +23,20 @@
 
 #include "keyboard.h"
 #include "modal_answer.h"
-#include "teaching/summary.h"
-#include "teaching/what_if.h"
+#include "scene/scene_painter.h"
+#include "scene/style.h"
 #include "teaching_window/matrix_view.h"
-#include "teaching_window/scene_painter.h"
-#include "teaching_window/style.h"
 #include "window_fixture.h"
 
 namespace {
 
+using session::Methods;
 using teaching_window::Method;
-using teaching_window::Methods;
 using namespace twtest;
 
 // The point a quarter of the way along an edge in the picture: on its line, off its label.
 QPoint onEdge(teaching_window::GraphCanvas* canvas, int a, int b) {
-    const teaching_window::SceneGeometry geometry(canvas->scene(), QRectF(canvas->rect()));
+    const scene::SceneGeometry geometry(canvas->scene(), QRectF(canvas->rect()));
     const QPointF from = *geometry.centreOf(a), to = *geometry.centreOf(b);
     return (from + (to - from) * 0.3).toPoint();
 }
@@ -72,10 +71,19 @@ TEST_F(Panels, BeforeAnyComputeTheWindowSaysSoAndOffersOnlyTheCompute) {
     EXPECT_FALSE(window->hasGraph());
     EXPECT_TRUE(window->findChild<QLabel*>("notice")->isVisible());
     EXPECT_FALSE(scene().notice.isEmpty());
-    EXPECT_FALSE(window->stepper()->isEnabled());
-    EXPECT_FALSE(matrix()->isEnabled());
+    // Every control that works on a graph is off; the compute button alone is on.
+    for (const char* name : {"methods", "start", "mainLayout", "savePicture", "copyProtocol", "matrix",
+                             "weight", "reset", "summary", "alternative", "stepper", "toStart", "back",
+                             "step", "play", "toEnd", "speed", "timeline"}) {
+        QWidget* control = window->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->isEnabled()) << name;
+    }
+    auto* button = window->findChild<QPushButton*>("compute");
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->isEnabled());
     QSignalSpy compute(window.get(), &teaching_window::TeachingWindow::computeRequested);
-    QTest::mouseClick(window->findChild<QPushButton*>("compute"), Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(compute.count(), 1);
 }
 
@@ -116,6 +124,32 @@ TEST_F(Panels, TheMatrixHeadersFitTheirNumbersAndFillTheViewsWidth) {
         for (int c = 0; c < n; ++c) EXPECT_GE(columns->sectionSize(c), 38);
         if (38 * n <= matrix()->viewport()->width()) {
             EXPECT_EQ(columns->length(), matrix()->viewport()->width()) << "the columns share the width";
+        }
+    }
+}
+
+// Ten vertices, every pair joined with weights of up to three characters: at the window's 1280 px
+// all ten columns show whole, with no scrolling, for one method and for both.
+TEST_F(Panels, TheMatrixShowsAllTenColumnsWithoutScrollingAt1280Pixels) {
+    graph::GraphState state = graphOf(10, {});
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a + 1; b <= 10; ++b)
+            state.WeightMatrix[a][b] = state.WeightMatrix[b][a] =
+                (a * 37 + b * 11) % 2 ? -(a * b) : 800 + a + b;
+    for (session::Methods methods : {session::Methods::Prim, session::Methods::Kruskal}) {
+        window->setMethods(methods);
+        window->showComputed(state);
+        window->resize(1280, 800);
+        QApplication::processEvents();
+        ASSERT_EQ(window->width(), 1280);
+        ASSERT_EQ(matrix()->columnCount(), 10);
+        EXPECT_EQ(matrix()->horizontalScrollBar()->maximum(), 0);
+        const QRect last = matrix()->visualRect(matrix()->model()->index(0, 9));
+        EXPECT_LE(last.right(), matrix()->viewport()->width());
+        EXPECT_GE(last.left(), 0);
+        for (int c = 0; c < 10; ++c) {
+            const int text = matrix()->fontMetrics().horizontalAdvance(matrix()->item(1, c)->text());
+            EXPECT_GE(matrix()->horizontalHeader()->sectionSize(c), text + 4) << "column " << c + 1;
         }
     }
 }
@@ -161,15 +195,25 @@ TEST_F(Panels, PickingAnEdgeInThePictureMarksItsCellAndTheOtherWayRound) {
 }
 
 TEST_F(Panels, ASelectedEdgeShowsItsThresholdSentenceFromTheCore) {
-    const graph::GraphState state = triangle();
-    window->showComputed(state);
-    const auto graph = teaching::TeachingGraph::fromState(state);
-    for (const EdgeKey key : {EdgeKey{1, 3}, EdgeKey{1, 2}}) {
-        window->selectEdge(key);
-        EXPECT_EQ(whatIf()->text(),
-                  QString::fromStdString(
-                      teaching::whatIf(graph, {key.a, key.b, graph.weights[key.a][key.b]}).sentence));
-        EXPECT_EQ(weight()->value(), graph.weights[key.a][key.b]);
+    window->showComputed(triangle());
+    const struct {
+        EdgeKey key;
+        int weight;
+        const char* sentence;
+    } rows[] = {
+        // At 2 the tie between 1–3 and 2–3 goes to tree vertex 1, so 1–3 enters below 3.
+        {{1, 3}, 3, "Ребро 1–3 (вес 3) войдёт в дерево при весе меньше 3 и заменит ребро 2–3 (вес 2)."},
+        // Without 1–2 vertex 2 is reached through 1–3 (3) and 2–3; at 3, 1–2 wins its tie with 1–3.
+        {{1, 2},
+         1,
+         "Ребро 1–2 (вес 1) остаётся в дереве при весе до 3 включительно; при большем весе его заменит ребро "
+         "1–3 "
+         "(вес 3)."},
+    };
+    for (const auto& row : rows) {
+        window->selectEdge(row.key);
+        EXPECT_EQ(whatIf()->text(), QString::fromUtf8(row.sentence));
+        EXPECT_EQ(weight()->value(), row.weight);
         EXPECT_TRUE(weight()->isEnabled());
     }
     window->selectEdge(std::nullopt);
@@ -186,7 +230,10 @@ TEST_F(Panels, AnotherWeightChangesTheTreeAndTheSummaryAtOnceAndResetRestoresThe
     EXPECT_EQ(roleOf(1, 3), EdgeRole::Tree);
     EXPECT_EQ(roleOf(2, 3), EdgeRole::Rejected);
     EXPECT_EQ(window->summary().total, 2);
-    EXPECT_TRUE(summary()->toPlainText().contains(QString::number(2)));
+    EXPECT_EQ(summary()->toPlainText(),
+              QString::fromUtf8("Минимальный остов: 2 ребра, вес 2.\n"
+                                "Метод Краскала строит тот же остов, что и программа.\n"
+                                "Минимальный остов единственный."));
     EXPECT_EQ(matrix()->item(0, 2)->text(), "1");
     EXPECT_TRUE(matrix()->item(0, 2)->font().italic()) << "a tried weight is marked as changed";
     EXPECT_FALSE(matrix()->item(0, 1)->font().italic());
@@ -243,19 +290,18 @@ TEST_F(Panels, WeightZeroTakesTheEdgeAwayAndANewComputeDropsEveryTriedWeight) {
 }
 
 TEST_F(Panels, TheSummaryComesAtTheEndWithAnotherMinimumTreeOnDemand) {
-    const graph::GraphState state = square();
-    window->showComputed(state);
-    const auto expected = teaching::summarize(teaching::TeachingGraph::fromState(state));
-    ASSERT_FALSE(expected.unique);
-    ASSERT_TRUE(expected.alternative.has_value());
+    window->showComputed(square());
+    const QString text = QString::fromUtf8(
+        "Минимальный остов: 3 ребра, вес 3.\n"
+        "Метод Краскала строит тот же остов, что и программа.\n"
+        "Существует 4 минимальных остова с весом 3.\n"
+        "Другой минимальный остов получится, если заменить ребро 2–3 (вес 1) на ребро 3–4 (вес 1).");
     auto* alternative = window->findChild<QPushButton*>("alternative");
     EXPECT_FALSE(alternative->isEnabled()) << "only at the end";
-    EXPECT_FALSE(summary()->toPlainText().contains(QString::fromStdString(expected.sentences.front())));
+    EXPECT_FALSE(summary()->toPlainText().contains(text.section('\n', 0, 0)));
 
     window->stepper()->toEnd();
-    QStringList lines;
-    for (const auto& sentence : expected.sentences) lines << QString::fromStdString(sentence);
-    EXPECT_EQ(summary()->toPlainText(), lines.join('\n'));
+    EXPECT_EQ(summary()->toPlainText(), text);
     EXPECT_TRUE(summary()->isReadOnly());
     ASSERT_TRUE(alternative->isEnabled());
     QTest::mouseClick(alternative, Qt::LeftButton);
@@ -264,11 +310,8 @@ TEST_F(Panels, TheSummaryComesAtTheEndWithAnotherMinimumTreeOnDemand) {
     for (const auto& edge : scene().edges)
         if (edge.role == EdgeRole::Tree || edge.role == EdgeRole::Candidate)
             shown.push_back({edge.a, edge.b});
-    std::vector<EdgeKey> other;
-    for (const auto& e : *expected.alternative) other.push_back({e.a, e.b});
-    std::sort(other.begin(), other.end(),
-              [](auto x, auto y) { return std::pair(x.a, x.b) < std::pair(y.a, y.b); });
-    EXPECT_EQ(shown, other);
+    // The window's tree 1–2, 1–4, 2–3 with 3–4 in place of 2–3.
+    EXPECT_EQ(shown, (std::vector<EdgeKey>{{1, 2}, {1, 4}, {3, 4}}));
     // Stepping leaves the alternative.
     press(Qt::Key_Left);
     EXPECT_FALSE(alternative->isChecked());
@@ -283,30 +326,40 @@ TEST_F(Panels, AUniqueTreeOffersNoOtherOne) {
 }
 
 TEST_F(Panels, TheProtocolPutsEveryStepsSentenceOnTheClipboard) {
-    const graph::GraphState state = triangle();
-    window->showComputed(state);
+    window->showComputed(triangle());
     window->setMethods(Methods::Both);
-    const auto graph = teaching::TeachingGraph::fromState(state);
-    const auto prim = teaching::tracePrim(graph, 1);
-    const auto kruskal = teaching::traceKruskal(graph);
     QApplication::clipboard()->clear();
     QTest::mouseClick(window->findChild<QPushButton*>("copyProtocol"), Qt::LeftButton);
-    const QString copied = QApplication::clipboard()->text();
-    const QStringList lines = copied.split('\n');
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.front(), QString::fromUtf8("Алгоритм Прима, начало в вершине 1"));
-    EXPECT_TRUE(lines.contains(QString::fromUtf8("Алгоритм Краскала")));
-    // Prim's two steps and Kruskal's three, each numbered, in order.
-    for (int k = 0; k < 2; ++k)
-        EXPECT_TRUE(lines.contains(QString::fromUtf8("Шаг %1. ").arg(k + 1) +
-                                   QString::fromStdString(prim.steps[k].sentence)));
-    for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(lines.contains(QString::fromUtf8("Шаг %1. ").arg(k + 1) +
-                                   QString::fromStdString(kruskal.steps[k].sentence)));
-    EXPECT_EQ(lines.filter(QRegularExpression(QString::fromUtf8("^Шаг \\d+\\. "))).size(), 5);
-    EXPECT_TRUE(lines.contains(QString::fromStdString(kruskal.orderSentence)));
-    EXPECT_TRUE(copied.endsWith('\n'));
-    EXPECT_FALSE(copied.contains('<')) << "plain text";
+    // Prim's steps, then Kruskal's, each numbered in order after its opening line, then the summary.
+    const char* const expected[] = {
+        "Алгоритм Прима, начало в вершине 1",
+        "В дереве пока одна вершина 1. Пунктиром показаны рёбра через разрез: они ведут из дерева к "
+        "остальным "
+        "вершинам.",
+        "Шаг 1. Ребро 1–2 (вес 1) — самое лёгкое из 2 рёбер, соединяющих дерево {1} с вершинами {2, 3}.",
+        "Шаг 2. Ребро 2–3 (вес 2) — самое лёгкое из 2 рёбер, соединяющих дерево {1, 2} с вершиной 3. Ребро "
+        "1–3 "
+        "(вес 3) больше не нужно: обе его вершины уже в дереве.",
+        "Итог. Готово: в дереве 2 ребра, его вес 3.",
+        "",
+        "Алгоритм Краскала",
+        "Метод Краскала просматривает 3 ребра с весом меньше 100 по возрастанию веса; при равном весе раньше "
+        "идёт "
+        "ребро с меньшим номером первой вершины, затем — второй.",
+        "Шаг 1. Ребро 1–2 (вес 1) принято: оно соединяет компоненты {1} и {2}.",
+        "Шаг 2. Ребро 2–3 (вес 2) принято: оно соединяет компоненты {1, 2} и {3}.",
+        "Шаг 3. Ребро 1–3 (вес 3) отброшено: оно замкнуло бы цикл 1–2–3–1.",
+        "Итог. Все рёбра просмотрены: в остове 2 ребра, его вес 3.",
+        "",
+        "Итог",
+        "Минимальный остов: 2 ребра, вес 3.",
+        "Метод Краскала строит тот же остов, что и программа.",
+        "Минимальный остов единственный.",
+        "",
+    };
+    QStringList lines;
+    for (const char* line : expected) lines << QString::fromUtf8(line);
+    EXPECT_EQ(QApplication::clipboard()->text(), lines.join('\n'));
 }
 
 TEST_F(Panels, ThePictureOfTheCurrentStepSavesAsPngAndSvgThatParseBack) {
@@ -314,7 +367,7 @@ TEST_F(Panels, ThePictureOfTheCurrentStepSavesAsPngAndSvgThatParseBack) {
     window->stepper()->setPosition(1);  // vertex 1 in the tree, 2 joining, 3 outside
     QTemporaryDir folder;
     const QSize size = window->pictureSize();
-    const teaching_window::SceneGeometry geometry(scene(), QRectF(QPointF(0, 0), QSizeF(size)));
+    const scene::SceneGeometry geometry(scene(), QRectF(QPointF(0, 0), QSizeF(size)));
 
     const QString png = folder.filePath("step.png");
     ASSERT_EQ(window->savePicture(png), QString());
@@ -322,8 +375,8 @@ TEST_F(Panels, ThePictureOfTheCurrentStepSavesAsPngAndSvgThatParseBack) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), size * 2) << "twice the pixels, for print";
     image.setDevicePixelRatio(2);
-    EXPECT_EQ(pixelAt(image, *geometry.centreOf(1) + QPointF(0, 10)), teaching_window::style::TreeColour);
-    EXPECT_EQ(pixelAt(image, *geometry.centreOf(3) + QPointF(0, 10)), teaching_window::style::Paper);
+    EXPECT_EQ(pixelAt(image, *geometry.centreOf(1) + QPointF(0, 10)), scene::style::TreeColour);
+    EXPECT_EQ(pixelAt(image, *geometry.centreOf(3) + QPointF(0, 10)), scene::style::Paper);
 
     const QString svg = folder.filePath("step.svg");
     ASSERT_EQ(window->savePicture(svg), QString());
@@ -344,7 +397,7 @@ TEST_F(Panels, ThePictureOfTheCurrentStepSavesAsPngAndSvgThatParseBack) {
     QPainter painter(&rendered);
     renderer.render(&painter);
     painter.end();
-    EXPECT_EQ(pixelAt(rendered, *geometry.centreOf(1) + QPointF(0, 10)), teaching_window::style::TreeColour);
+    EXPECT_EQ(pixelAt(rendered, *geometry.centreOf(1) + QPointF(0, 10)), scene::style::TreeColour);
 }
 
 TEST_F(Panels, TheSaveButtonAsksForTheFileAndSavesThere) {

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWindow>
 
-#include "teaching_window/style.h"
+#include "scene/style.h"
 #include "window_fixture.h"
 
 namespace {
@@ -37,11 +37,11 @@ TEST_F(Scaled, ThePictureIsPaintedAtTwiceThePixelsWithLinesOfTwiceTheWidth) {
     const QImage image = canvas()->grab().toImage();
     EXPECT_EQ(image.devicePixelRatio(), 2.0);
     EXPECT_EQ(image.size(), canvas()->size() * 2);
-    const teaching_window::SceneGeometry& geometry = canvas()->geometry();
+    const scene::SceneGeometry& geometry = canvas()->geometry();
     const QPointF top = *geometry.centreOf(1), bottom = *geometry.centreOf(3);
     ASSERT_NEAR(top.x(), bottom.x(), 0.5);
     const QPointF onLine = top + (bottom - top) * 0.3;
-    const int width = runAcross(image, (onLine * 2).toPoint(), teaching_window::style::TreeColour);
+    const int width = runAcross(image, (onLine * 2).toPoint(), scene::style::TreeColour);
     EXPECT_NEAR(width, 12, 1) << "a 6 px tree line, 12 device pixels wide";
     // The vertex number's glyph strokes are drawn at the finer resolution too: antialiased edges
     // of one device pixel, so more distinct greys than a 100 % picture blown up would hold.
@@ -55,7 +55,7 @@ TEST_F(Scaled, ThePictureIsPaintedAtTwiceThePixelsWithLinesOfTwiceTheWidth) {
 TEST_F(Scaled, EveryStepIsShownAsItsSceneDrawnAtTwiceThePixels) {
     ASSERT_EQ(window->windowHandle()->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     window->showComputed(square());
-    window->setMethods(teaching_window::Methods::Both);
+    window->setMethods(session::Methods::Both);
     for (int p = 0; p <= window->stepper()->last(); ++p) {
         window->stepper()->setPosition(p);
         QApplication::processEvents();

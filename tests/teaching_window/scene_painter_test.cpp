@@ -5,14 +5,18 @@
 
 #include <QImage>
 #include <QPainter>
+#include <random>
+#include <tuple>
 
-#include "teaching_window/scene_painter.h"
-#include "teaching_window/style.h"
-#include "teaching_window/walkthrough.h"
+#include "scene/scene_painter.h"
+#include "scene/style.h"
+#include "scene/walkthrough.h"
+#include "teaching/kruskal_trace.h"
+#include "teaching/prim_trace.h"
 
 namespace {
 
-using namespace teaching_window;
+using namespace scene;
 
 // Vertices on a circle and the given edges, all plain, labelled with their weights.
 Scene circleScene(int n, std::initializer_list<std::pair<int, int>> edges, EdgeRole role = EdgeRole::Plain) {
@@ -52,6 +56,23 @@ int verticalRun(const QImage& image, QPoint at, QColor colour) {
     return near(image.pixelColor(at)) ? bottom - top + 1 : 0;
 }
 
+// No label covers another or a vertex.
+void expectLabelsApart(const Scene& scene, const SceneGeometry& geometry) {
+    for (size_t i = 0; i < scene.edges.size(); ++i) {
+        const QRectF label = geometry.labelRect(static_cast<int>(i));
+        ASSERT_FALSE(label.isNull());
+        for (size_t j = i + 1; j < scene.edges.size(); ++j)
+            EXPECT_FALSE(label.intersects(geometry.labelRect(static_cast<int>(j))))
+                << scene.edges[i].label.toStdString() << " and " << scene.edges[j].label.toStdString();
+        for (size_t v = 0; v < scene.vertices.size(); ++v) {
+            const QPointF c = geometry.centre(static_cast<int>(v));
+            const double r = style::VertexRadius;
+            EXPECT_FALSE(label.intersects(QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r))))
+                << scene.edges[i].label.toStdString() << " on vertex " << v + 1;
+        }
+    }
+}
+
 TEST(ScenePainter, LabelsOfCrossingDiagonalsCoverNeitherEachOtherNorAVertex) {
     // Every edge of a 6-circle: the three long diagonals all cross at the centre.
     Scene scene = circleScene(6, {{1, 2},
@@ -69,17 +90,40 @@ TEST(ScenePainter, LabelsOfCrossingDiagonalsCoverNeitherEachOtherNorAVertex) {
                                   {4, 5},
                                   {4, 6},
                                   {5, 6}});
-    const SceneGeometry geometry(scene, QRectF(0, 0, 800, 600));
-    for (size_t i = 0; i < scene.edges.size(); ++i) {
-        const QRectF label = geometry.labelRect(static_cast<int>(i));
-        ASSERT_FALSE(label.isNull());
-        for (size_t j = i + 1; j < scene.edges.size(); ++j)
-            EXPECT_FALSE(label.intersects(geometry.labelRect(static_cast<int>(j))))
-                << scene.edges[i].label.toStdString() << " and " << scene.edges[j].label.toStdString();
-        for (int v = 0; v < 6; ++v) {
-            const QPointF c = geometry.centre(v);
-            const double r = style::VertexRadius;
-            EXPECT_FALSE(label.intersects(QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r))));
+    expectLabelsApart(scene, SceneGeometry(scene, QRectF(0, 0, 800, 600)));
+}
+
+// Every pair of ten vertices joined, weights drawn at random from every kind the grid takes
+// (negative, joinable, too heavy), at the sizes the window gives a picture: no label covers
+// another, a vertex, or leaves the picture.
+TEST(ScenePainter, LabelsOfTheCompleteTenVertexGraphWithRandomWeightsCoverNothing) {
+    const QSize sizes[] = {{640, 460}, {440, 440}, {500, 450}, {840, 570}, {960, 620}};
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> weight(-99, 899);
+        teaching::TeachingGraph graph;
+        graph.n = 10;
+        for (int a = 1; a <= 10; ++a)
+            for (int b = a + 1; b <= 10; ++b) {
+                const int w = weight(random);
+                graph.weights[a][b] = graph.weights[b][a] = w == 0 ? 1 : w;
+                graph.edges.push_back({a, b, graph.weights[a][b]});
+            }
+        const Walkthrough prim = Walkthrough::prim(graph, teaching::tracePrim(graph, 1), circlePositions(10));
+        const Walkthrough kruskal =
+            Walkthrough::kruskal(graph, teaching::traceKruskal(graph), circlePositions(10));
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+            for (const Walkthrough* walk : {&prim, &kruskal})
+                for (int position : {1, walk->last() / 2, walk->last()}) {
+                    const Scene& scene = walk->frame(position).scene;
+                    const QRectF area(QPointF(0, 0), QSizeF(size));
+                    const SceneGeometry geometry(scene, area);
+                    expectLabelsApart(scene, geometry);
+                    for (size_t i = 0; i < scene.edges.size(); ++i)
+                        EXPECT_TRUE(area.contains(geometry.labelRect(static_cast<int>(i))));
+                }
         }
     }
 }
@@ -186,6 +230,33 @@ TEST(ScenePainter, TheCrossOnAnEdgeTurnedDownStaysClearOfItsLabel) {
     // And the cross is drawn: the accent at its arms, beside the middle of the line.
     const QImage image = paint(scene, QSize(600, 600), 1);
     EXPECT_EQ(image.pixelColor((middle + QPointF(5, 5)).toPoint()), style::Accent);
+}
+
+// A frame painted into a part of a larger page, as a handout does: inside the rectangle the
+// picture, with vertex 1 filled as in the tree at Prim's start and the others not; outside it
+// nothing is touched.
+TEST(ScenePainter, AFramePaintsIntoAnyRectangleOfAnyPainterAndNowhereElse) {
+    teaching::TeachingGraph graph;
+    graph.n = 3;
+    for (auto [a, b, w] : {std::tuple{1, 2, 1}, {2, 3, 2}, {1, 3, 3}}) {
+        graph.weights[a][b] = graph.weights[b][a] = w;
+        graph.edges.push_back({a, b, w});
+    }
+    const Walkthrough walk = Walkthrough::prim(graph, teaching::tracePrim(graph, 1), circlePositions(3));
+    QImage page(QSize(900, 700), QImage::Format_RGB32);
+    page.fill(Qt::black);
+    const QRectF area(200, 100, 500, 400);
+    {
+        QPainter painter(&page);
+        paintFrame(painter, walk.frame(0), area);
+    }
+    const SceneGeometry geometry(walk.frame(0).scene, area);
+    EXPECT_EQ(page.pixelColor((*geometry.centreOf(1) + QPointF(0, 10)).toPoint()), style::TreeColour);
+    EXPECT_EQ(page.pixelColor((*geometry.centreOf(2) + QPointF(0, 10)).toPoint()), style::Paper);
+    EXPECT_EQ(page.pixelColor(area.topLeft().toPoint() + QPoint(2, 60)), style::Paper);
+    for (QPoint outside :
+         {QPoint(199, 300), QPoint(700, 300), QPoint(450, 99), QPoint(450, 500), QPoint(5, 5)})
+        EXPECT_EQ(page.pixelColor(outside), QColor(Qt::black)) << outside.x() << "," << outside.y();
 }
 
 }  // namespace

@@ -10,15 +10,15 @@
 #include <functional>
 
 #include "named_graphs.h"
+#include "scene/scene_painter.h"
+#include "scene/style.h"
+#include "scene/walkthrough.h"
 #include "teaching/kruskal_trace.h"
 #include "teaching/prim_trace.h"
-#include "teaching_window/scene_painter.h"
-#include "teaching_window/style.h"
-#include "teaching_window/walkthrough.h"
 
 namespace {
 
-using namespace teaching_window;
+using namespace scene;
 
 QImage paint(const Scene& scene, QSizeF size, double ratio, SceneSprites* sprites) {
     QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);

@@ -10,8 +10,8 @@
 
 namespace {
 
+using session::Methods;
 using teaching_window::Method;
-using teaching_window::Methods;
 using teaching_window::TeachingWindow;
 using namespace twtest;
 

@@ -10,17 +10,17 @@
 #include <memory>
 
 #include "named_graphs.h"
+#include "scene/scene_painter.h"
 #include "teaching_window/graph_canvas.h"
 #include "teaching_window/method_panel.h"
-#include "teaching_window/scene_painter.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
 
 namespace twtest {
 
+using scene::EdgeRole;
+using scene::VertexRole;
 using teaching_window::EdgeKey;
-using teaching_window::EdgeRole;
-using teaching_window::VertexRole;
 
 class WindowFixture : public ::testing::Test {
 protected:
@@ -37,8 +37,7 @@ protected:
         teaching_window::Method method = teaching_window::Method::Prim) const {
         return window->panel(method)->canvas();
     }
-    const teaching_window::Scene& scene(
-        teaching_window::Method method = teaching_window::Method::Prim) const {
+    const scene::Scene& scene(teaching_window::Method method = teaching_window::Method::Prim) const {
         return canvas(method)->scene();
     }
     EdgeRole roleOf(int a, int b, teaching_window::Method method = teaching_window::Method::Prim) const {
@@ -48,7 +47,7 @@ protected:
         ADD_FAILURE() << "no edge " << a << "-" << b;
         return EdgeRole::Plain;
     }
-    const teaching_window::SceneEdge* edgeOf(int a, int b, teaching_window::Method method) const {
+    const scene::SceneEdge* edgeOf(int a, int b, teaching_window::Method method) const {
         for (const auto& edge : scene(method).edges)
             if (edge.a == a && edge.b == b)
                 return &edge;
@@ -63,8 +62,8 @@ protected:
         QTest::keyClick(canvas(shownMethod()), key);
     }
     teaching_window::Method shownMethod() const {
-        return window->methods() == teaching_window::Methods::Kruskal ? teaching_window::Method::Kruskal
-                                                                      : teaching_window::Method::Prim;
+        return window->methods() == session::Methods::Kruskal ? teaching_window::Method::Kruskal
+                                                              : teaching_window::Method::Prim;
     }
     int position() const { return window->stepper()->position(); }
 
@@ -80,7 +79,7 @@ protected:
         drawn.setDevicePixelRatio(ratio);
         {
             QPainter painter(&drawn);
-            teaching_window::paintScene(painter, picture->markedScene(), QRectF(picture->rect()));
+            scene::paintScene(painter, picture->markedScene(), QRectF(picture->rect()));
         }
         const int frame = static_cast<int>(3 * ratio);
         int largest = 0;

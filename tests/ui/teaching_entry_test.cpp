@@ -338,7 +338,7 @@ TEST_F(TeachingEntry, PrimFromVertexOneEndsWithTheMainWindowsTree) {
     window->stepper()->toEnd();
     std::vector<teaching_window::EdgeKey> shown, grown;
     for (const auto& edge : window->panel(teaching_window::Method::Prim)->canvas()->scene().edges)
-        if (edge.role == teaching_window::EdgeRole::Tree)
+        if (edge.role == scene::EdgeRole::Tree)
             shown.push_back({edge.a, edge.b});
     for (int a = 1; a <= 5; ++a)
         for (int b = a + 1; b <= 5; ++b)
