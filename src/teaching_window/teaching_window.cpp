@@ -26,6 +26,7 @@
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
 #include "teaching_window/practice_panel.h"
+#include "teaching_window/print_actions.h"
 #include "teaching_window/stepper.h"
 
 namespace teaching_window {
@@ -88,6 +89,8 @@ void TeachingWindow::createControls() {
     m_copyProtocol =
         named(new QPushButton(text("Копировать протокол"), this), "copyProtocol", "Копировать протокол",
               "Скопировать пояснения всех шагов в буфер обмена обычным текстом");
+
+    m_printing = new PrintActions(this, m_session, [this] { return positions(); });
 
     m_noticeBar = new QWidget(this);
     m_noticeBar->setObjectName(QStringLiteral("noticeBar"));
@@ -152,6 +155,15 @@ void TeachingWindow::layOut() {
     top->addStretch(1);
     top->addWidget(m_savePicture);
     top->addWidget(m_copyProtocol);
+    // The handouts on a line of their own: beside the rest, the bar would not fit a 1024 px screen.
+    auto* handouts = new QHBoxLayout;
+    auto* handoutLabel = new QLabel(text("На бумаге:"), this);
+    handoutLabel->setBuddy(m_printing->choice());
+    handouts->addStretch(1);
+    handouts->addWidget(handoutLabel);
+    handouts->addWidget(m_printing->choice());
+    handouts->addWidget(m_printing->printButton());
+    handouts->addWidget(m_printing->pdfButton());
 
     // The notice wraps in a narrow window; the button keeps room around its text.
     m_notice->setWordWrap(true);
@@ -184,7 +196,7 @@ void TeachingWindow::layOut() {
     summary->addWidget(m_summaryText, 1);
     summary->addWidget(m_showAlternative);
 
-    auto* column = new QWidget(this);
+    auto* column = m_column = new QWidget(this);
     auto* right = new QVBoxLayout(column);
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(m_practicePanel->toggle());
@@ -198,7 +210,7 @@ void TeachingWindow::layOut() {
     // Narrow enough that both methods' pseudo-code fits beside it on a 1024 px screen.
     column->setMinimumWidth(250);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(pictures);
     splitter->addWidget(column);
     splitter->setStretchFactor(0, 1);
@@ -207,6 +219,8 @@ void TeachingWindow::layOut() {
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(top);
+    page->addWidget(createDocumentHeader());
+    page->addLayout(handouts);
     page->addWidget(m_noticeBar);
     page->addWidget(splitter, 1);
     page->addWidget(m_stepper);
@@ -216,8 +230,12 @@ void TeachingWindow::layOut() {
     setTabOrder(m_mainLayout, m_practicePanel->toggle());
     setTabOrder(m_practicePanel->toggle(), m_savePicture);
     setTabOrder(m_savePicture, m_copyProtocol);
-    setTabOrder(m_copyProtocol, m_compute);
+    setTabOrder(m_copyProtocol, m_printing->choice());
+    setTabOrder(m_printing->choice(), m_printing->printButton());
+    setTabOrder(m_printing->printButton(), m_printing->pdfButton());
+    setTabOrder(m_printing->pdfButton(), m_compute);
     setTabOrder(m_compute, m_primPanel->canvas());
+    orderDocumentControls();
 }
 
 void TeachingWindow::connectControls() {
