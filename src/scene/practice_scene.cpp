@@ -114,6 +114,7 @@ Frame practiceFrame(const teaching::PracticeSession& practice, const Positions& 
         markWrong(scene, *wrong, flashOn);
     for (const teaching::Edge& e : practice.tree()) frame.tree.push_back(teaching::keyOf(e));
     frame.total = practice.total();
+    frame.line = -1;  // the student, not the pseudo-code, decides the step
     frame.sentence = QString::fromStdString(teaching::sentences::practiceTask(prim));
     scene.title = QString::fromStdString(teaching::sentences::practiceTitle(prim, practice.total()));
     if (prim)

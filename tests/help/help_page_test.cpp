@@ -141,7 +141,7 @@ TEST_F(HelpPage, SearchPaneSpeaksRussian) {
         << labels.join(" | ").toStdString();
 }
 
-TEST_F(HelpPage, TheSectionOnTheTeachingWindowShowsItsThreePictures) {
+TEST_F(HelpPage, TheSectionsOnTheTeachingWindowAndOnPracticeShowTheirPictures) {
     help::HelpWindow* window = openWindow();
     ASSERT_NE(window, nullptr);
     // Parts of the teaching window at full size: wide enough to show its controls, and each a
@@ -149,7 +149,11 @@ TEST_F(HelpPage, TheSectionOnTheTeachingWindowShowsItsThreePictures) {
     const struct {
         const char* file;
         int minimumWidth;
-    } pictures[] = {{"image006.jpg", 600}, {"image007.jpg", 600}, {"image008.jpg", 250}};
+    } pictures[] = {{"image006.jpg", 600},
+                    {"image007.jpg", 600},
+                    {"image008.jpg", 250},
+                    {"image009.jpg", 900},
+                    {"image010.jpg", 900}};
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);
         const QUrl url = help::HelpLauncher::pageUrl().resolved(QUrl(QString::fromLatin1(picture.file)));
@@ -162,6 +166,7 @@ TEST_F(HelpPage, TheSectionOnTheTeachingWindowShowsItsThreePictures) {
         EXPECT_GT(dark, 100) << "text and lines of the window";
     }
     EXPECT_TRUE(window->pageView()->toHtml().contains(QStringLiteral("image007.jpg")));
+    EXPECT_TRUE(window->pageView()->toHtml().contains(QStringLiteral("image010.jpg")));
 }
 
 }  // namespace
