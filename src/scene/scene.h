@@ -54,8 +54,9 @@ struct LegendItem {
 };
 
 struct Scene {
-    QString title;   // drawn at the top left: method, step, total
-    QString notice;  // one line drawn centred when there is nothing else to show
+    QString title;        // drawn at the top left: method, step, total
+    QString notice;       // one line drawn centred when there is nothing else to show
+    QString description;  // what the picture shows, in words, for a reader who cannot see it
     std::vector<SceneVertex> vertices;
     std::vector<SceneEdge> edges;
     std::vector<LegendItem> legend;

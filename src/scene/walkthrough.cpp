@@ -148,6 +148,12 @@ private:
     std::array<int, graph::MaxNodes + 1> m_colour;  // by the root of each component
 };
 
+// The picture in words, its title first.
+void describe(Scene& scene, teaching::captions::PictureFacts facts) {
+    facts.title = scene.title.toStdString();
+    scene.description = text(teaching::captions::pictureText(facts));
+}
+
 }  // namespace
 
 Positions circlePositions(int n) {
@@ -180,6 +186,11 @@ Walkthrough Walkthrough::prim(const teaching::TeachingGraph& graph, const teachi
         start.sentence = text(teaching::captions::primStart(trace.start));
         start.line = 0;
         start.scene.title = text(teaching::captions::startTitle(name));
+        teaching::captions::PictureFacts facts;
+        facts.treeVertices = {trace.start};
+        if (!trace.steps.empty())
+            facts.cut = trace.steps.front().candidates;
+        describe(start.scene, facts);
         walk.m_frames.push_back(start);
     }
 
@@ -208,6 +219,14 @@ Walkthrough Walkthrough::prim(const teaching::TeachingGraph& graph, const teachi
         frame.line = 2;
         frame.total = step.totalAfter;
         frame.scene.title = text(teaching::captions::stepTitle(name, k + 1, steps, frame.total));
+        teaching::captions::PictureFacts facts;
+        facts.treeVertices = step.treeBefore;
+        for (int j = 0; j < k; ++j) facts.tree.push_back(trace.steps[j].chosen);
+        facts.current = step.chosen;
+        for (const teaching::Edge& e : step.candidates)
+            if (!(e == step.chosen))
+                facts.cut.push_back(e);
+        describe(frame.scene, facts);
         walk.m_frames.push_back(frame);
         for (const teaching::Edge& e : step.becameUseless) useless.push_back(teaching::keyOf(e));
     }
@@ -226,6 +245,10 @@ Walkthrough Walkthrough::prim(const teaching::TeachingGraph& graph, const teachi
     end.line = 4;
     end.total = trace.total;
     end.scene.title = text(teaching::captions::endTitle(name, end.total));
+    teaching::captions::PictureFacts facts;
+    facts.treeVertices = trace.reached;
+    facts.tree = trace.treeEdges;
+    describe(end.scene, facts);
     walk.m_frames.push_back(end);
 
     for (Frame& frame : walk.m_frames) frame.scene.legend = legend;
@@ -256,12 +279,15 @@ Walkthrough Walkthrough::kruskal(const teaching::TeachingGraph& graph, const tea
     };
 
     std::vector<EdgeKey> accepted, rejected;
+    teaching::captions::PictureFacts facts;
+    facts.forest = true;
     {
         Frame start;
         start.scene = forestScene(accepted, rejected);
         start.sentence = text(trace.orderSentence);
         start.line = 0;
         start.scene.title = text(teaching::captions::startTitle(name));
+        describe(start.scene, facts);
         walk.m_frames.push_back(start);
     }
     for (int k = 0; k < steps; ++k) {
@@ -283,8 +309,14 @@ Walkthrough Walkthrough::kruskal(const teaching::TeachingGraph& graph, const tea
         frame.line = step.accepted ? 4 : 5;
         frame.total = step.totalAfter;
         frame.scene.title = text(teaching::captions::stepTitle(name, k + 1, steps, frame.total));
+        facts.current = step.edge;
+        facts.taken = step.accepted;
+        facts.cycle = step.cycle;
+        describe(frame.scene, facts);
         walk.m_frames.push_back(frame);
         (step.accepted ? accepted : rejected).push_back(*frame.current);
+        if (step.accepted)
+            facts.tree.push_back(step.edge);
     }
 
     Frame end;
@@ -303,6 +335,9 @@ Walkthrough Walkthrough::kruskal(const teaching::TeachingGraph& graph, const tea
     end.line = 6;
     end.total = trace.total;
     end.scene.title = text(teaching::captions::endTitle(name, end.total));
+    facts.current.reset();
+    facts.cycle.clear();
+    describe(end.scene, facts);
     walk.m_frames.push_back(end);
 
     const auto legend = kruskalLegend(hasTooHeavy(graph));
@@ -327,6 +362,12 @@ std::optional<Frame> Walkthrough::alternative(const teaching::TeachingGraph& gra
     for (SceneVertex& v : frame.scene.vertices) v.role = VertexRole::InTree;
     frame.total = summary.forestTotal;
     frame.scene.title = text(teaching::captions::alternativeTitle(frame.total));
+    teaching::captions::PictureFacts facts;
+    for (int v = 1; v <= graph.n; ++v) facts.treeVertices.push_back(v);
+    facts.tree = *summary.alternative;
+    if (summary.swap)
+        facts.current = summary.swap->in;
+    describe(frame.scene, facts);
     frame.scene.legend = {edgeItem(EdgeRole::Tree, "ребро другого остова"),
                           edgeItem(EdgeRole::Candidate, "входит"),
                           edgeItem(EdgeRole::RejectedNow, "выходит")};

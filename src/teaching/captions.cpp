@@ -1,6 +1,7 @@
 #include "teaching/captions.h"
 
 #include "teaching/russian.h"
+#include "teaching/sentences.h"
 
 namespace teaching::captions {
 
@@ -67,6 +68,32 @@ std::string kruskalEnd(int accepted, int64_t total, int n) {
 std::string alternative(const Swap& swap) {
     return "Другой минимальный остов того же веса: ребро " + edgeName(swap.in) + " вместо " +
            edgeName(swap.out) + ".";
+}
+
+std::string pictureText(const PictureFacts& f) {
+    std::string out = f.title + ".";
+    if (!f.forest) {
+        const bool one = f.treeVertices.size() == 1;
+        out += std::string(one ? " В дереве вершина " : " В дереве вершины ") + vertexList(f.treeVertices);
+    } else {
+        out += " В лесу";
+    }
+    if (f.tree.empty()) {
+        out += f.forest ? " рёбер пока нет." : ", рёбер пока нет.";
+    } else {
+        out += std::string(f.forest ? " " : ", ") + (f.tree.size() == 1 ? "ребро " : "рёбра ") +
+               sentences::edgeList(f.tree, true) + ".";
+    }
+    if (f.current) {
+        out += (f.taken ? " Берём ребро " : " Отбрасываем ребро ") + edgeWithWeight(*f.current);
+        out += f.taken || f.cycle.empty() ? "." : ": оно замкнуло бы цикл " + walkName(f.cycle) + ".";
+    }
+    if (!f.cut.empty()) {
+        const bool one = f.cut.size() == 1;
+        out += std::string(" Через разрез ") + (one ? "идёт " : "идут ") + (f.current ? "также " : "") +
+               (one ? "ребро " : "рёбра ") + sentences::edgeList(f.cut, true) + ".";
+    }
+    return out;
 }
 
 std::string stepName(int position, int last) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,21 @@ std::string primStart(int start);
 std::string kruskalEnd(int accepted, int64_t total, int n);
 // "Другой минимальный остов того же веса: ребро 2–3 вместо 1–4."
 std::string alternative(const Swap& swap);
+
+// What one picture shows at its step, for a reader who cannot see it.
+struct PictureFacts {
+    std::string title;              // the picture's own title
+    bool forest = false;            // Kruskal's forest rather than Prim's tree
+    std::vector<int> treeVertices;  // Prim: the vertices inside the cut
+    std::vector<Edge> tree;         // the edges joined so far, in joining order
+    std::optional<Edge> current;    // the edge this step takes or turns down
+    bool taken = true;              // whether `current` joins
+    std::vector<Edge> cut;          // Prim: the other joinable edges across the cut
+    std::vector<int> cycle;         // Kruskal: the closed walk a turned-down edge would close
+};
+// "Прим от вершины 1 · шаг 1 из 2 · вес 1. В дереве вершина 1, рёбер пока нет. Берём ребро 1–2
+// (вес 1). Через разрез идёт также ребро 1–3 (вес 3)." Kruskal's: "… В лесу …".
+std::string pictureText(const PictureFacts& facts);
 
 // A run's position 0..last by name: "Начало", "Шаг 2 из 5" (last - 1 steps), "Итог".
 std::string stepName(int position, int last);

@@ -1,5 +1,6 @@
 #include "teaching_window/graph_canvas.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,6 +17,13 @@ void GraphCanvas::setScene(const scene::Scene& scene) {
     m_scene = scene;
     m_geometry.reset();
     update();
+    // A screen reader hears what the picture shows at this step.
+    const QString description = scene.description.isEmpty() ? scene.notice : scene.description;
+    if (accessibleDescription() != description) {
+        setAccessibleDescription(description);
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 const scene::SceneGeometry& GraphCanvas::geometry() const {

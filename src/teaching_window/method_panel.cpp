@@ -134,6 +134,7 @@ void MethodPanel::showFrame(const scene::Frame& frame) {
     m_explanation->setText(frame.sentence);
     m_explanation->setAccessibleDescription(frame.sentence);
     m_total->setText(QString::fromStdString(teaching::captions::runningTotal(frame.total)));
+    m_total->setAccessibleDescription(m_total->text());
     m_code->setCurrentLine(frame.line);
     announce(m_explanation);
 }
@@ -143,7 +144,9 @@ void MethodPanel::showNotice(const QString& notice) {
     empty.notice = notice;
     m_canvas->setScene(empty);
     m_explanation->clear();
+    m_explanation->setAccessibleDescription(QString());
     m_total->clear();
+    m_total->setAccessibleDescription(QString());
     m_code->setCurrentLine(-1);
 }
 

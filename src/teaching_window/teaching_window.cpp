@@ -1,6 +1,7 @@
 // Building the teaching window: its controls, their names and places, and their connections.
 #include "teaching_window/teaching_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,19 +9,23 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <limits>
 
 #include "platform/screen_place.h"
 #include "teaching_window/matrix_view.h"
+#include "teaching_window/method_list.h"
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
+#include "teaching_window/practice_panel.h"
 #include "teaching_window/print_actions.h"
 #include "teaching_window/stepper.h"
 
@@ -54,6 +59,7 @@ TeachingWindow::TeachingWindow(QWidget* parent)
     layOut();
     connectControls();
     connectSession();
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
     showMethods();
     showNothing(text("Здесь появится граф из главного окна, когда там нажмут «Просчитать результат»."));
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -71,7 +77,7 @@ QRect TeachingWindow::screenRect(const QRect& available) {
 }
 
 void TeachingWindow::createControls() {
-    m_methods = named(new QComboBox(this), "methods", "Метод", "Какой метод разбирать");
+    m_methods = named(new MethodList(this), "methods", "Метод", "Какой метод разбирать");
     m_methods->addItems({text("Прим"), text("Краскал"), text("Прим и Краскал рядом")});
     m_start = named(new QSpinBox(this), "start", "Начальная вершина", "С какой вершины Прим растит дерево");
     m_start->setRange(1, 1);
@@ -128,6 +134,7 @@ void TeachingWindow::createControls() {
 
     m_stepper = new Stepper(m_session, this);
     m_stepper->setObjectName(QStringLiteral("stepper"));
+    m_practicePanel = new PracticePanel(m_session, this);
     for (QPushButton* button : {m_savePicture, m_copyProtocol, m_compute, m_reset, m_showAlternative})
         button->setCursor(Qt::PointingHandCursor);
 }
@@ -192,10 +199,12 @@ void TeachingWindow::layOut() {
     auto* column = new QWidget(this);
     auto* right = new QVBoxLayout(column);
     right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(m_practicePanel->toggle());
     auto* matrixLabel = new QLabel(text("Матрица весов (только для чтения):"), this);
     matrixLabel->setBuddy(m_matrix);
     right->addWidget(matrixLabel);
     right->addWidget(m_matrix);
+    right->addWidget(m_practicePanel, 1);
     right->addWidget(m_whatIfBox);
     right->addWidget(m_summaryBox, 1);
     // Narrow enough that both methods' pseudo-code fits beside it on a 1024 px screen.
@@ -210,6 +219,7 @@ void TeachingWindow::layOut() {
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(top);
+    page->addWidget(createDocumentHeader());
     page->addLayout(handouts);
     page->addWidget(m_noticeBar);
     page->addWidget(splitter, 1);
@@ -217,13 +227,17 @@ void TeachingWindow::layOut() {
 
     setTabOrder(m_methods, m_start);
     setTabOrder(m_start, m_mainLayout);
-    setTabOrder(m_mainLayout, m_savePicture);
+    setTabOrder(m_mainLayout, m_practicePanel->toggle());
+    setTabOrder(m_practicePanel->toggle(), m_savePicture);
     setTabOrder(m_savePicture, m_copyProtocol);
-    setTabOrder(m_copyProtocol, m_printing->choice());
+    setTabOrder(m_copyProtocol, m_compute);
+    setTabOrder(m_compute, m_primPanel->canvas());
+    orderDocumentControls();
+    // The handouts' line comes under the document's.
+    setTabOrder(m_newExercise, m_printing->choice());
     setTabOrder(m_printing->choice(), m_printing->printButton());
     setTabOrder(m_printing->printButton(), m_printing->pdfButton());
     setTabOrder(m_printing->pdfButton(), m_compute);
-    setTabOrder(m_compute, m_primPanel->canvas());
 }
 
 void TeachingWindow::connectControls() {
@@ -243,7 +257,13 @@ void TeachingWindow::connectControls() {
     connect(m_compute, &QPushButton::clicked, this, &TeachingWindow::computeRequested);
     connect(m_showAlternative, &QPushButton::toggled, this, [this] { showPosition(); });
     for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) {
-        connect(panel->canvas(), &GraphCanvas::edgeClicked, m_session, &session::TeachingSession::select);
+        // While the student practises, a click on an edge is a pick; otherwise it selects it.
+        connect(panel->canvas(), &GraphCanvas::edgeClicked, this, [this](std::optional<EdgeKey> edge) {
+            if (!m_session->practice()->active())
+                m_session->select(edge);
+            else if (edge)
+                m_session->practice()->pick(edge->a, edge->b);
+        });
         connect(panel->canvas(), &GraphCanvas::edgeHovered, this, [this](std::optional<EdgeKey> edge) {
             m_matrix->setHoveredEdge(edge);
             for (MethodPanel* other : {m_primPanel, m_kruskalPanel}) other->canvas()->setHovered(edge);
@@ -255,6 +275,10 @@ void TeachingWindow::connectControls() {
     });
     connect(m_weight, &QSpinBox::valueChanged, m_session, &session::TeachingSession::tryWeight);
     connect(m_reset, &QPushButton::clicked, m_session, &session::TeachingSession::resetWeights);
+    m_practicePanel->watchMatrix(m_matrix);
+    connect(m_practicePanel, &PracticePanel::pictureChanged, this, &TeachingWindow::showPosition);
+    connect(m_practicePanel, &PracticePanel::solutionRequested, this, &TeachingWindow::showSolution);
+    connect(m_practicePanel, &PracticePanel::computeHeld, this, &TeachingWindow::showComputed);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TeachingWindow::helpRequested);
     // A second window closes with Escape, as a student expects; F5 in the main window opens it again.
@@ -279,31 +303,73 @@ void TeachingWindow::connectSession() {
                 m_matrix->setSelectedEdge(edge);
             });
     connect(m_session, &session::TeachingSession::whatIfChanged, this, &TeachingWindow::showWhatIf);
+    connect(m_session->practice(), &session::PracticeState::activeChanged, this,
+            &TeachingWindow::showPracticeMode);
+}
+
+bool TeachingWindow::stepperKey(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+        case Qt::Key_Home:
+            m_stepper->toStart();
+            return true;
+        case Qt::Key_End:
+            m_stepper->toEnd();
+            return true;
+        case Qt::Key_Left:
+            m_stepper->back();
+            return true;
+        case Qt::Key_Right:
+            m_stepper->step();
+            return true;
+        case Qt::Key_Space:
+            m_stepper->togglePlay();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TeachingWindow::keyStaysWith(const QWidget* focus, const QKeyEvent& key) const {
+    for (const QWidget* w = focus; w && w != this; w = w->parentWidget()) {
+        // Text and number fields edit with these keys.
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w))
+            return true;
+        // The matrix picks an edge by moving between its cells: the keyboard's way to pick one.
+        if (w == m_matrix)
+            return key.key() != Qt::Key_Space;
+    }
+    // Space presses the button, check box or list that has the focus, as everywhere.
+    return key.key() == Qt::Key_Space &&
+           (qobject_cast<const QAbstractButton*>(focus) || qobject_cast<const QComboBox*>(focus));
 }
 
 void TeachingWindow::keyPressEvent(QKeyEvent* event) {
-    // Keys that no control took: the stepper's.
-    switch (event->key()) {
-        case Qt::Key_Home:
-            m_stepper->toStart();
-            break;
-        case Qt::Key_End:
-            m_stepper->toEnd();
-            break;
-        case Qt::Key_Left:
-            m_stepper->back();
-            break;
-        case Qt::Key_Right:
-            m_stepper->step();
-            break;
-        case Qt::Key_Space:
-            m_stepper->togglePlay();
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-            return;
+    // Keys that reach the window itself.
+    if (!keyStaysWith(QApplication::focusWidget(), *event) && stepperKey(*event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool TeachingWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The stepper's keys work wherever the focus is, before the control there takes them, except
+    // where the control needs them itself. Only the first delivery counts, to the focus itself.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!keyStaysWith(static_cast<QWidget*>(watched), key) && stepperKey(key))
+            return true;
     }
-    event->accept();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TeachingWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // On every opening the picture holds the focus, so the stepper's keys and the picture's own
+    // work at once, whatever had the focus when the window was closed.
+    shownPanels().front()->canvas()->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace teaching_window

@@ -1,5 +1,6 @@
 // The teaching window at work: the session's run turned into frames, the frame of the current
 // step in every shown panel, the summary, what-if, the protocol and the picture export.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include "teaching_window/matrix_view.h"
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
+#include "teaching_window/practice_panel.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
 
@@ -35,10 +37,12 @@ QString text(const std::string& utf8) {
 }  // namespace
 
 void TeachingWindow::showComputed(const graph::GraphState& state) {
+    if (!m_practicePanel->mayEndFor(state))
+        return;
     m_noticeBar->hide();
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_methods, m_mainLayout, m_savePicture, m_copyProtocol, m_matrix,
-                                         m_whatIfBox, m_summaryBox, m_stepper})
+                                         m_whatIfBox, m_summaryBox, m_stepper, m_practicePanel->toggle()})
         control->setEnabled(true);
     m_session->setComputed(state);
     {
@@ -52,9 +56,9 @@ void TeachingWindow::showComputed(const graph::GraphState& state) {
 void TeachingWindow::showNothing(const QString& notice) {
     showNotice(notice);
     m_kruskalPanel->hide();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_methods, m_start, m_mainLayout, m_savePicture, m_copyProtocol,
-                                         m_matrix, m_whatIfBox, m_summaryBox, m_stepper})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_methods, m_start, m_mainLayout, m_savePicture, m_copyProtocol, m_matrix, m_whatIfBox,
+             m_summaryBox, m_stepper, m_practicePanel->toggle()})
         control->setEnabled(false);
 }
 
@@ -151,6 +155,10 @@ void TeachingWindow::buildFrames() {
 }
 
 void TeachingWindow::showPosition() {
+    if (m_session->practice()->active()) {
+        showPractice();
+        return;
+    }
     if (!m_prim || !m_kruskal)
         return;
     const int position = m_session->position();
@@ -195,10 +203,18 @@ void TeachingWindow::showWhatIf() {
         m_weight->setValue(graph::isEdge(answer->weight) ? answer->weight : 0);
     }
     m_reset->setEnabled(!m_session->changedEdges().empty());
+    // A screen reader hears the answer, not only the box's name.
+    m_whatIf->setAccessibleDescription(m_whatIf->text());
+    QAccessibleEvent event(m_whatIf, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString TeachingWindow::protocolText() const {
     QStringList lines;
+    if (m_session->practice()->active()) {
+        for (const std::string& line : m_session->practice()->protocol()) lines << text(line);
+        return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
     for (MethodPanel* panel : shownPanels())
         if (const scene::Walkthrough* walk = walkthrough(panel->method())) {
             lines << walk->protocol();

@@ -106,7 +106,10 @@ settled_shot "$teaching" "$shots/teaching-home.png"
 (( $(differing "$shots/teaching-start.png" "$shots/teaching-home.png") < 100 )) ||
   fail "Home did not bring back the picture of the start"
 
-# Escape closes it; F5 in the main window opens the same one again.
+# Escape closes it, here with the focus moved off the picture by Tab; F5 in the main window opens
+# the same one again, with the picture holding the focus.
+xdotool key Tab
+sleep 0.2
 xdotool key Escape
 wait_until_gone 'Разбор по шагам' || fail "Escape did not close the teaching window"
 xdotool windowfocus --sync "$main" 2>/dev/null || true
@@ -120,6 +123,11 @@ teaching=$(wait_for_window 'Разбор по шагам')
 settled_shot "$teaching" "$shots/teaching-again.png"
 (( $(differing "$shots/teaching-start.png" "$shots/teaching-again.png") < 100 )) ||
   fail "F5 did not bring back the window as it was left"
+# The keys step at once: Right shows the first step as it was shown before.
+xdotool key Right
+settled_shot "$teaching" "$shots/teaching-again-step.png"
+(( $(differing "$shots/teaching-step-1.png" "$shots/teaching-again-step.png") < 100 )) ||
+  fail "Right did not step after F5 opened the window again"
 
 # A right click on the tree picture (274, 297) offers the window as its first item.
 xdotool windowfocus --sync "$teaching" 2>/dev/null || true
