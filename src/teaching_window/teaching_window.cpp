@@ -196,7 +196,7 @@ void TeachingWindow::layOut() {
     summary->addWidget(m_summaryText, 1);
     summary->addWidget(m_showAlternative);
 
-    auto* column = new QWidget(this);
+    auto* column = m_column = new QWidget(this);
     auto* right = new QVBoxLayout(column);
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(m_practicePanel->toggle());
@@ -210,7 +210,7 @@ void TeachingWindow::layOut() {
     // Narrow enough that both methods' pseudo-code fits beside it on a 1024 px screen.
     column->setMinimumWidth(250);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(pictures);
     splitter->addWidget(column);
     splitter->setStretchFactor(0, 1);
@@ -308,7 +308,8 @@ void TeachingWindow::connectSession() {
 }
 
 bool TeachingWindow::stepperKey(const QKeyEvent& key) {
-    if (key.modifiers() & ~Qt::KeypadModifier)
+    // While the student practises there is no replay to step through.
+    if ((key.modifiers() & ~Qt::KeypadModifier) || m_session->practice()->active())
         return false;
     switch (key.key()) {
         case Qt::Key_Home:

@@ -22,6 +22,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 
 namespace teaching_window {
 
@@ -126,6 +127,8 @@ private:
     void showSolution(int steps);
     scene::Positions positions() const;
     std::vector<MethodPanel*> shownPanels() const;
+    // Widens the right column to what its matrix needs, at the pictures' cost.
+    void fitColumn();
 
     session::TeachingSession* m_session;
     std::optional<scene::Walkthrough> m_prim;
@@ -160,6 +163,8 @@ private:
     QWidget* m_header = nullptr;
     QLabel* m_heading = nullptr;
     QLabel* m_documentNote = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QWidget* m_column = nullptr;
 };
 
 }  // namespace teaching_window

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <algorithm>
 
 #include "scene/scene_painter.h"
@@ -132,6 +133,7 @@ void TeachingWindow::showRun() {
         return;
     m_matrix->setMatrix(graph().n, m_session->weights(), m_session->changedEdges());
     m_matrix->setSelectedEdge(m_session->selected());
+    fitColumn();
     if (!m_session->hasRun()) {
         showNotice(m_session->refusal().empty()
                        ? text("В графе нет вершин: задайте их число в главном окне и нажмите там «Просчитать "
@@ -143,6 +145,16 @@ void TeachingWindow::showRun() {
         m_showAlternative->setChecked(false);
     buildFrames();
     showPosition();
+}
+
+void TeachingWindow::fitColumn() {
+    QList<int> sizes = m_splitter->sizes();
+    const int need = m_column->minimumSizeHint().width();
+    if (sizes.size() != 2 || sizes[1] >= need)
+        return;
+    sizes[0] -= need - sizes[1];
+    sizes[1] = need;
+    m_splitter->setSizes(sizes);
 }
 
 void TeachingWindow::buildFrames() {
