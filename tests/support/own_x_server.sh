@@ -17,8 +17,9 @@ stop_server() {
 }
 trap 'stop_server; rm -rf "$work"' EXIT
 # start_server: starts Xvfb and waits until it has told its display number and answers a client
-# there. With many servers started and stopped at once on one machine, a server now and then
-# reported its number and still could not be reached; then a fresh one is started.
+# there. A server of another test that is still shutting down may hold the same display's
+# abstract socket for a moment, where clients look first; a server that never answers is
+# replaced by a fresh one.
 start_server() {
     : >"$work/display"
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
