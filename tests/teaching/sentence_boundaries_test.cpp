@@ -314,6 +314,16 @@ TEST(SentenceBoundaries, TheLightestCrossingEdgeIsTheOneThatReplaces) {
          5,
          {2, 3, 4},
          "Ребро 1–4 (вес 9) войдёт в дерево при весе меньше 5 и заменит ребро 2–3 (вес 4)."},
+        // Two equally heavy edges on the path 1–2 (4), 2–3 (1), 3–4 (4): at 4, 1–4 wins its tie
+        // with 3–4 (tree vertex 1 first) while 1–2 still wins at vertex 1, so 3–4 is the one that goes.
+        {"OfTwoEquallyHeavyTheTieRuleDropsTheLater",
+         4,
+         {{1, 2, 4}, {2, 3, 1}, {3, 4, 4}, {1, 4, 9}},
+         {1, 4, 0},
+         WhatIfKind::EntersBelow,
+         5,
+         {3, 4, 4},
+         "Ребро 1–4 (вес 9) войдёт в дерево при весе меньше 5 и заменит ребро 3–4 (вес 4)."},
         // The heaviest on the path 1–2 (6), 2–3 (1), 3–4 (3) is its first edge. At 6, 1–4 and 1–2
         // tie at vertex 1 and the smaller outside vertex, 2, wins: it enters below 6.
         {"HeaviestAtThePathsStart",
