@@ -230,12 +230,14 @@ void TeachingWindow::layOut() {
     setTabOrder(m_mainLayout, m_practicePanel->toggle());
     setTabOrder(m_practicePanel->toggle(), m_savePicture);
     setTabOrder(m_savePicture, m_copyProtocol);
-    setTabOrder(m_copyProtocol, m_printing->choice());
+    setTabOrder(m_copyProtocol, m_compute);
+    setTabOrder(m_compute, m_primPanel->canvas());
+    orderDocumentControls();
+    // The handouts' line comes under the document's.
+    setTabOrder(m_newExercise, m_printing->choice());
     setTabOrder(m_printing->choice(), m_printing->printButton());
     setTabOrder(m_printing->printButton(), m_printing->pdfButton());
     setTabOrder(m_printing->pdfButton(), m_compute);
-    setTabOrder(m_compute, m_primPanel->canvas());
-    orderDocumentControls();
 }
 
 void TeachingWindow::connectControls() {
