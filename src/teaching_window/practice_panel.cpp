@@ -1,5 +1,6 @@
 #include "teaching_window/practice_panel.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -159,7 +160,7 @@ void PracticePanel::connectControls() {
     connect(m_flash, &QTimer::timeout, this, [this] {
         if (--m_flashes <= 0)
             m_flash->stop();
-        emit pictureChanged();
+        emit flashed();
     });
 }
 
@@ -233,6 +234,9 @@ void PracticePanel::showState() {
     m_verdict->setText(shown);
     m_verdict->setAccessibleDescription(shown);
     m_verdict->setStyleSheet(style);
+    // Read out at once, so that a screen reader's user hears the verdict after each pick.
+    QAccessibleEvent spoken(m_verdict, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&spoken);
     const auto& hint = m_practice->shownHint();
     m_hintText->setText(hint ? text(hint->sentence) : QString());
     m_hintText->setVisible(hint.has_value());

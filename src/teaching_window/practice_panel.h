@@ -44,6 +44,8 @@ public:
 
 signals:
     void pictureChanged();
+    // Only the blinking of a fresh mistake: the picture changes, nothing else does.
+    void flashed();
     void solutionRequested(int steps);
     void computeHeld(const graph::GraphState& state);
 

@@ -277,6 +277,8 @@ void TeachingWindow::connectControls() {
     connect(m_reset, &QPushButton::clicked, m_session, &session::TeachingSession::resetWeights);
     m_practicePanel->watchMatrix(m_matrix);
     connect(m_practicePanel, &PracticePanel::pictureChanged, this, &TeachingWindow::showPosition);
+    connect(m_practicePanel, &PracticePanel::flashed, this,
+            [this] { shownPanels().front()->canvas()->setScene(m_practicePanel->frame(positions()).scene); });
     connect(m_practicePanel, &PracticePanel::solutionRequested, this, &TeachingWindow::showSolution);
     connect(m_practicePanel, &PracticePanel::computeHeld, this, &TeachingWindow::showComputed);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);

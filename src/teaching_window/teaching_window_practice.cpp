@@ -24,11 +24,8 @@ void TeachingWindow::showPracticeMode(bool on) {
 }
 
 void TeachingWindow::showPractice() {
-    const bool kruskal = m_session->practice()->method() == teaching::PracticeMethod::Kruskal;
-    MethodPanel* shown = kruskal ? m_kruskalPanel : m_primPanel;
-    MethodPanel* other = kruskal ? m_primPanel : m_kruskalPanel;
-    other->hide();
-    shown->show();
+    MethodPanel* shown = shownPanels().front();
+    for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) panel->setVisible(panel == shown);
     shown->setStacked(false);
     const scene::Frame frame = m_practicePanel->frame(positions());
     shown->showFrame(frame);

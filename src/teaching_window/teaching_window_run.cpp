@@ -117,6 +117,9 @@ scene::Positions TeachingWindow::positions() const {
 }
 
 std::vector<MethodPanel*> TeachingWindow::shownPanels() const {
+    if (m_session->practice()->active())
+        return {m_session->practice()->method() == teaching::PracticeMethod::Kruskal ? m_kruskalPanel
+                                                                                     : m_primPanel};
     switch (methods()) {
         case session::Methods::Prim:
             return {m_primPanel};

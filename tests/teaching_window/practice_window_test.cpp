@@ -287,6 +287,18 @@ TEST_F(PracticeWindow, ANewComputeAsksBeforeItEndsAPracticeWithPicks) {
     EXPECT_EQ(window->graph().n, 3);
 }
 
+TEST_F(PracticeWindow, BothMethodsShownPractisePrimAloneAndSaveItsPictureOnly) {
+    start(Methods::Both);
+    EXPECT_EQ(practice()->method(), teaching::PracticeMethod::Prim);
+    EXPECT_TRUE(window->panel(Method::Prim)->isVisible());
+    EXPECT_FALSE(window->panel(Method::Kruskal)->isVisible());
+    EXPECT_EQ(window->pictureSize(), canvas(Method::Prim)->size());
+    QTest::mouseClick(pushButton("practiceToggle"), Qt::LeftButton);
+    EXPECT_TRUE(window->panel(Method::Kruskal)->isVisible());
+    EXPECT_EQ(window->pictureSize().width(),
+              canvas(Method::Prim)->width() + canvas(Method::Kruskal)->width());
+}
+
 TEST(PracticeEdgeField, ReadsTwoVertexNumbers) {
     struct Row {
         const char* typed;
