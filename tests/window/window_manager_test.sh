@@ -2,7 +2,7 @@
 # The real program under a window manager (Openbox on Xvfb): it starts maximized and active with
 # the 4 x 4 "-" in the weight grid, as without one; restored, the window with the frame the
 # manager reports (_NET_FRAME_EXTENTS) is 1024 x 768.
-# Usage: window_manager_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (run under xvfb-run)
+# Usage: window_manager_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (on an X server of its own)
 set -euo pipefail
 program=${1:?executable}
 shots=${2:?screenshot folder}
