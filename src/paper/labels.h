@@ -37,7 +37,6 @@ inline const char* const WhatIfTask = "4. Как далеко может изм�
 inline const char* const StaysUpTo = "До какого веса ребро %1 остаётся в остове?";
 inline const char* const EntersBelow = "Ниже какого веса ребро %1 входит в остов?";
 inline const char* const Answer = "Ответ:";
-inline const char* const Explanation = "Пояснение:";
 
 // «Страница 2 из 5».
 inline QString pageOf(int page, int total) {

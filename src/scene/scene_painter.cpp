@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scene/label_placement.h"
 #include "scene/style.h"
 
 namespace scene {
@@ -236,9 +237,6 @@ std::optional<QPointF> SceneGeometry::centreOf(int number) const {
 }
 
 void SceneGeometry::placeLabels(const Scene& scene) {
-    // Each label goes to the first spot along its edge that covers no vertex and no label placed
-    // before it; diagonals of a circle all cross at its centre, so the middle is often taken.
-    static const double spots[] = {0.5, 0.38, 0.62, 0.28, 0.72, 0.2, 0.8};
     std::vector<QRectF> taken;
     const double r = style::VertexRadius + 3;
     for (const QPointF& c : m_centres) taken.emplace_back(c - QPointF(r, r), QSizeF(2 * r, 2 * r));
@@ -248,31 +246,25 @@ void SceneGeometry::placeLabels(const Scene& scene) {
         if (scene.edges[i].role == EdgeRole::RejectedNow && ia >= 0 && ib >= 0)
             taken.emplace_back((m_centres[ia] + m_centres[ib]) / 2 - QPointF(10, 10), QSizeF(20, 20));
     }
-    m_labels.assign(scene.edges.size(), QRectF());
+    std::vector<std::optional<LabelRequest>> requests(scene.edges.size());
     for (size_t i = 0; i < scene.edges.size(); ++i) {
         const SceneEdge& edge = scene.edges[i];
         const auto [ia, ib] = m_ends[i];
         if (ia < 0 || ib < 0)
             continue;
-        const QPointF a = m_centres[ia], b = m_centres[ib];
         const QFont labelF = labelFont(edge.role);
-        const QSizeF size(textWidth(labelF, edge.label) + 2 * LabelPadX, lineHeight(labelF) + 2 * LabelPadY);
-        QRectF chosen;
-        for (double t : spots) {
-            const QPointF at = a + (b - a) * t;
-            // Whole pixels, so the halo's edges are crisp.
-            const QRectF box(
-                QPointF(std::round(at.x() - size.width() / 2), std::round(at.y() - size.height() / 2)),
-                QSizeF(std::ceil(size.width()), std::ceil(size.height())));
-            const bool free = std::none_of(taken.begin(), taken.end(),
-                                           [&](const QRectF& other) { return other.intersects(box); });
-            if (free || chosen.isNull())
-                chosen = box;
-            if (free)
-                break;
-        }
-        m_labels[i] = chosen;
-        taken.push_back(chosen);
+        requests[i] = LabelRequest{
+            m_centres[ia], m_centres[ib],
+            QSizeF(textWidth(labelF, edge.label) + 2 * LabelPadX, lineHeight(labelF) + 2 * LabelPadY)};
+    }
+    // Labels stay between the title and the legend.
+    const QRectF bounds(QPointF(m_area.left(), m_graphArea.top() - style::VertexRadius - 10),
+                        QPointF(m_area.right(), m_legendTop - 2));
+    m_labels.clear();
+    m_leaders.clear();
+    for (const LabelSpot& spot : scene::placeLabels(requests, std::move(taken), bounds)) {
+        m_labels.push_back(spot.box);
+        m_leaders.push_back(spot.leader);
     }
 }
 
@@ -578,6 +570,13 @@ void paintScene(QPainter& painter, const Scene& scene, const SceneGeometry& geom
         if (edge.role == EdgeRole::RejectedNow)
             drawCross(painter, (*a + *b) / 2);
     }
+
+    // A label beside its crowded edge hangs on a thin line from the edge.
+    for (size_t i = 0; i < scene.edges.size(); ++i)
+        if (const auto leader = geometry.leader(static_cast<int>(i))) {
+            painter.setPen(QPen(style::PlainLine, 1.0, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(*leader);
+        }
 
     // The vertices, then the labels over everything.
     const double reach = style::VertexRadius + 4 + 2 + 1;  // the joined ring and its pen, and a pixel

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QLineF>
 #include <QRectF>
 #include <optional>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     // The centre of the vertex with this number, or nothing when the scene has no such vertex.
     std::optional<QPointF> centreOf(int number) const;
     QRectF labelRect(int edgeIndex) const { return m_labels[edgeIndex]; }
+    // The line from the edge to its label, for a label placed beside its edge.
+    std::optional<QLineF> leader(int edgeIndex) const { return m_leaders[edgeIndex]; }
     double legendTop() const { return m_legendTop; }
     const std::vector<LegendCell>& legendCells() const { return m_legend; }
 
@@ -51,6 +54,7 @@ private:
     std::vector<QPointF> m_centres;
     std::vector<std::pair<int, int>> m_ends;  // vertex indices of each edge's ends, -1 for none
     std::vector<QRectF> m_labels;
+    std::vector<std::optional<QLineF>> m_leaders;
 };
 
 // Images of vertices and weight labels as drawn on a raster device, kept between repaints: a step

@@ -260,4 +260,23 @@ std::string sameAsProgram(Built what, const std::vector<Edge>& programOnly,
            edgeList(studentOnly, false) + ".";
 }
 
+std::string practiceTask(bool prim) {
+    return std::string("Выберите следующее ребро ") + (prim ? "дерева" : "леса") +
+           ": щелчком по рисунку, в матрице (ячейка и Enter) или в поле «Ребро». Когда брать больше нечего, "
+           "нажмите «Дерево готово».";
+}
+
+std::string practiceTitle(bool prim, int64_t total) {
+    return std::string(prim ? "Решаю сам: Прим" : "Решаю сам: Краскал") + " · вес " + number(total);
+}
+
+std::string edgeFieldHelp() {
+    return "Введите ребро как две вершины: «2-4», «2–4» или «2 4», и нажмите Enter.";
+}
+
+std::string endPracticeQuestion(int64_t attempts) {
+    return "В главном окне просчитан новый граф. Закончить решение (" +
+           plural(attempts, "попытка", "попытки", "попыток") + ") и показать новый граф?";
+}
+
 }  // namespace teaching::sentences

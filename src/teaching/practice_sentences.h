@@ -76,4 +76,12 @@ std::string built(Built what, int64_t edges, int64_t total, int64_t mistakes, in
 std::string sameAsProgram(Built what, const std::vector<Edge>& programOnly,
                           const std::vector<Edge>& studentOnly);
 
+// What the student does now, below the picture; the picture's title with the running weight.
+std::string practiceTask(bool prim);
+std::string practiceTitle(bool prim, int64_t total);
+// The field «Ребро» did not read as two vertex numbers.
+std::string edgeFieldHelp();
+// The question before a new compute ends a practice with `attempts` in it.
+std::string endPracticeQuestion(int64_t attempts);
+
 }  // namespace teaching::sentences

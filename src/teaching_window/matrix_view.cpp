@@ -15,7 +15,9 @@ namespace teaching_window {
 namespace {
 
 constexpr int HeaderPadding = 8;
-constexpr int ColumnWidth = 38;  // the least
+constexpr int CellPadding = 4;         // on either side of an entry
+constexpr int LeastColumnWidth = 38;   // a column never narrower
+constexpr int MostMinimumWidth = 460;  // the view asks no more room than this
 
 // Tree cells filled in the tree colour with bold white text; the candidate's cells framed in the
 // accent colour; the hovered edge's cells underlaid in the selection colour.
@@ -68,7 +70,8 @@ MatrixView::MatrixView(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    horizontalHeader()->setDefaultSectionSize(ColumnWidth);
+    horizontalHeader()->setDefaultSectionSize(LeastColumnWidth);
+    horizontalHeader()->setMinimumSectionSize(LeastColumnWidth);
     verticalHeader()->setDefaultSectionSize(26);
     horizontalHeader()->setHighlightSections(true);
     setCornerButtonEnabled(false);
@@ -107,6 +110,8 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
     const QFontMetrics digits(verticalHeader()->font());
     verticalHeader()->setMinimumWidth(digits.horizontalAdvance(QString::number(std::max(n, 1))) +
                                       2 * HeaderPadding);
+    m_widest = 0;
+    const QFontMetrics entries(font());
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b) {
             const int32_t w = weights[a][b];
@@ -126,17 +131,35 @@ void MatrixView::setMatrix(int n, const graph::Matrix& weights, const std::vecto
             item->setData(Qt::AccessibleTextRole, QString::fromStdString(teaching::captions::cellText(
                                                       a, b, item->text().toStdString())));
             setItem(a - 1, b - 1, item);
+            // The italic of a changed entry is a little wider.
+            m_widest = std::max(m_widest, entries.horizontalAdvance(item->text()) + (isChanged ? 2 : 0));
         }
     fitColumns();
+    updateGeometry();
 }
 
 void MatrixView::fitColumns() {
     if (m_n <= 0)
         return;
     const int width = viewport()->width();
-    const int each = std::max(ColumnWidth, width / m_n);
+    const int each = std::max(columnWidth(), width / m_n);
     const int extra = std::max(0, width - each * m_n);
     for (int c = 0; c < m_n; ++c) horizontalHeader()->resizeSection(c, each + (c < extra ? 1 : 0));
+}
+
+int MatrixView::columnWidth() const {
+    return std::max(LeastColumnWidth, m_widest + 2 * CellPadding);
+}
+
+QSize MatrixView::minimumSizeHint() const {
+    const QSize base = QTableWidget::minimumSizeHint();
+    const int whole = verticalHeader()->minimumWidth() + m_n * columnWidth() + 2 * frameWidth();
+    return {std::max(base.width(), std::min(whole, MostMinimumWidth)), base.height()};
+}
+
+QSize MatrixView::sizeHint() const {
+    const QSize base = QTableWidget::sizeHint();
+    return {std::max(base.width(), minimumSizeHint().width()), base.height()};
 }
 
 bool MatrixView::viewportEvent(QEvent* event) {

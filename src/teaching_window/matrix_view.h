@@ -29,6 +29,11 @@ public:
     bool isCandidateCell(int a, int b) const;
     bool isHoveredCell(int a, int b) const;
 
+    // Room for every column at the width its widest entry needs, up to a bound: ten columns of
+    // weights up to three digits show whole, longer ones scroll.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     void leaveEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -39,13 +44,15 @@ signals:
 
 private:
     void emitPicked();
-    // The columns share the view's width, so the header row ends where the view does; with many
-    // vertices each keeps its least width and the view scrolls.
+    // The columns share the view's width, so the header row ends where the view does; where they
+    // do not fit, each keeps the width of its widest entry and the view scrolls.
     void fitColumns();
+    int columnWidth() const;
     void updateEdge(const EdgeKey& key);
     static std::optional<EdgeKey> keyOf(int row, int column);
 
     int m_n = 0;
+    int m_widest = 0;  // the widest entry's text
     std::vector<EdgeKey> m_tree;
     std::optional<EdgeKey> m_candidate;
     std::optional<EdgeKey> m_hovered;

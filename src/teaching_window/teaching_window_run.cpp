@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <algorithm>
 
 #include "scene/scene_painter.h"
@@ -18,6 +19,7 @@
 #include "teaching_window/matrix_view.h"
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
+#include "teaching_window/practice_panel.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
 
@@ -36,10 +38,12 @@ QString text(const std::string& utf8) {
 }  // namespace
 
 void TeachingWindow::showComputed(const graph::GraphState& state) {
+    if (!m_practicePanel->mayEndFor(state))
+        return;
     m_noticeBar->hide();
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_methods, m_mainLayout, m_savePicture, m_copyProtocol, m_matrix,
-                                         m_whatIfBox, m_summaryBox, m_stepper})
+                                         m_whatIfBox, m_summaryBox, m_stepper, m_practicePanel->toggle()})
         control->setEnabled(true);
     m_session->setComputed(state);
     {
@@ -53,9 +57,9 @@ void TeachingWindow::showComputed(const graph::GraphState& state) {
 void TeachingWindow::showNothing(const QString& notice) {
     showNotice(notice);
     m_kruskalPanel->hide();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_methods, m_start, m_mainLayout, m_savePicture, m_copyProtocol,
-                                         m_matrix, m_whatIfBox, m_summaryBox, m_stepper})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_methods, m_start, m_mainLayout, m_savePicture, m_copyProtocol, m_matrix, m_whatIfBox,
+             m_summaryBox, m_stepper, m_practicePanel->toggle()})
         control->setEnabled(false);
 }
 
@@ -129,6 +133,7 @@ void TeachingWindow::showRun() {
         return;
     m_matrix->setMatrix(graph().n, m_session->weights(), m_session->changedEdges());
     m_matrix->setSelectedEdge(m_session->selected());
+    fitColumn();
     if (!m_session->hasRun()) {
         showNotice(m_session->refusal().empty()
                        ? text("В графе нет вершин: задайте их число в главном окне и нажмите там «Просчитать "
@@ -142,6 +147,16 @@ void TeachingWindow::showRun() {
     showPosition();
 }
 
+void TeachingWindow::fitColumn() {
+    QList<int> sizes = m_splitter->sizes();
+    const int need = m_column->minimumSizeHint().width();
+    if (sizes.size() != 2 || sizes[1] >= need)
+        return;
+    sizes[0] -= need - sizes[1];
+    sizes[1] = need;
+    m_splitter->setSizes(sizes);
+}
+
 void TeachingWindow::buildFrames() {
     if (!m_session->hasRun())
         return;
@@ -152,6 +167,10 @@ void TeachingWindow::buildFrames() {
 }
 
 void TeachingWindow::showPosition() {
+    if (m_session->practice()->active()) {
+        showPractice();
+        return;
+    }
     if (!m_prim || !m_kruskal)
         return;
     const int position = m_session->position();
@@ -204,6 +223,10 @@ void TeachingWindow::showWhatIf() {
 
 QString TeachingWindow::protocolText() const {
     QStringList lines;
+    if (m_session->practice()->active()) {
+        for (const std::string& line : m_session->practice()->protocol()) lines << text(line);
+        return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
     for (MethodPanel* panel : shownPanels())
         if (const scene::Walkthrough* walk = walkthrough(panel->method())) {
             lines << walk->protocol();

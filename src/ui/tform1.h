@@ -169,6 +169,12 @@ private:
     void applyDocument(const documents::GraphDocument& document, const QString& path);
     documents::GraphDocument documentFromWeightGrid() const;
     QString chooseGraphFile(bool forSaving);
+    QWidget* dialogParent();
+    void connectTeachingDocuments();
+    void showDocumentInTeaching();
+    void followDocument();
+    void openExample(int index);
+    void openNewExercise();
 
     QWidget* m_content;
     graph::GraphState m_state;
@@ -183,6 +189,7 @@ private:
     std::optional<QStringList> m_gridAtComputeOrOpen;  // count and weight cells then
     documents::GraphDocument m_document;
     QString m_documentPath;
+    documents::VariantInfo m_lastExercise;  // what «Новое задание…» starts with
 };
 
 // The program's one window, set as soon as the window starts being built.

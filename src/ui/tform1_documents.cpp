@@ -10,12 +10,17 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "documents/examples.h"
 #include "documents/graph_file.h"
 #include "documents/grid_document.h"
+#include "documents/variant.h"
+#include "documents/variant_line.h"
 #include "drawing/decimal_text.h"
 #include "platform/error_report.h"
 #include "platform/string_grid.h"
+#include "teaching_window/teaching_window.h"
 #include "ui/file_drop.h"
+#include "ui/new_exercise_dialog.h"
 #include "ui/tform1.h"
 #include "ui/wrapping_check_box.h"
 
@@ -76,7 +81,7 @@ bool TForm1::mayReplaceWeightGrid() {
     sg->commitEdit();
     if (!weightGridChanged())
         return true;
-    QMessageBox question(this);
+    QMessageBox question(dialogParent());
     question.setObjectName(QStringLiteral("replaceQuestion"));
     question.setIcon(QMessageBox::Question);
     question.setWindowTitle(platform::applicationTitle(QCoreApplication::applicationFilePath()));
@@ -164,7 +169,7 @@ void TForm1::saveGraphFile(const QString& path) {
 }
 
 QString TForm1::chooseGraphFile(bool forSaving) {
-    QFileDialog dialog(this, forSaving ? text("Сохранить граф") : text("Открыть граф"));
+    QFileDialog dialog(dialogParent(), forSaving ? text("Сохранить граф") : text("Открыть граф"));
     dialog.setObjectName(QStringLiteral("graphFileDialog"));
     // Qt's own dialog: the same on every desktop, and reachable from the tests.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -202,6 +207,69 @@ void TForm1::saveGraphFileAs() {
     const QString path = chooseGraphFile(true);
     if (!path.isEmpty())
         saveGraphFile(path);
+}
+
+QWidget* TForm1::dialogParent() {
+    // A dialog stands over the window it was asked for from.
+    if (m_teaching && m_teaching->isActiveWindow())
+        return m_teaching.get();
+    return this;
+}
+
+void TForm1::connectTeachingDocuments() {
+    using teaching_window::TeachingWindow;
+    TeachingWindow* window = m_teaching.get();
+    const auto guarded = [this, window](void (TForm1::*action)()) {
+        return [this, window, action] { platform::guard(window, [&] { (this->*action)(); }); };
+    };
+    connect(window, &TeachingWindow::openRequested, this, guarded(&TForm1::openGraphFileInteractively));
+    connect(window, &TeachingWindow::saveRequested, this, guarded(&TForm1::saveGraphFileAs));
+    connect(window, &TeachingWindow::newExerciseRequested, this, guarded(&TForm1::openNewExercise));
+    connect(window, &TeachingWindow::exampleRequested, this,
+            [this, window](int index) { platform::guard(window, [&] { openExample(index); }); });
+    QStringList titles;
+    for (const documents::Example& example : documents::examples())
+        titles << QString::fromStdString(example.document.title);
+    window->setExamples(titles);
+    connect(this, &TForm1::documentChanged, window, [this] { showDocumentInTeaching(); });
+    showDocumentInTeaching();
+}
+
+void TForm1::showDocumentInTeaching() {
+    if (!m_teaching)
+        return;
+    const std::string heading =
+        m_document.variant ? documents::variantHeading(*m_document.variant) : m_document.title;
+    m_teaching->setDocumentHeading(QString::fromStdString(heading), QString::fromStdString(m_document.note));
+}
+
+void TForm1::followDocument() {
+    // A compute of other weights than the document's shows another graph: its title no longer
+    // names what is shown.
+    if (m_document.count == 0)
+        return;
+    bool same = m_document.count == m_state.NodeCount;
+    for (int32_t c = 1; same && c <= m_document.count; ++c)
+        for (int32_t r = 1; same && r <= m_document.count; ++r)
+            same = m_document.weights[c][r] == m_state.WeightMatrix[c][r];
+    if (!same) {
+        m_document = documents::GraphDocument{};
+        emit documentChanged();
+    }
+}
+
+void TForm1::openExample(int index) {
+    const std::vector<documents::Example>& all = documents::examples();
+    if (index >= 0 && static_cast<size_t>(index) < all.size())
+        openDocument(all[static_cast<size_t>(index)].document);
+}
+
+void TForm1::openNewExercise() {
+    NewExerciseDialog dialog(dialogParent(), m_lastExercise);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_lastExercise = dialog.variant();
+    openDocument(documents::variant(m_lastExercise.params, m_lastExercise.number));
 }
 
 }  // namespace ui

@@ -105,6 +105,7 @@ void TForm1::openTeachingWindow() {
                 [this] { platform::guard(this, [] { help::launcher().open(); }); });
         if (m_computed)
             m_teaching->showComputed(*m_computed);
+        connectTeachingDocuments();
     }
     if (m_teaching->isMinimized())
         m_teaching->showNormal();
@@ -117,6 +118,7 @@ void TForm1::openTeachingWindow() {
 void TForm1::followCompute() {
     m_computed = m_state;
     rememberWeightGrid();
+    followDocument();
     if (m_teaching)
         m_teaching->showComputed(m_state);
 }

@@ -68,6 +68,17 @@ TEST_F(HelpPage, OutlineComesFirstThenTheSectionsOnTheMethodThenTheClosingLine) 
         "клавишей контекстного меню или сочетанием Shift+F10",
         "У верхнего\nрисунка меню нет: любой щелчок по нему, и правой кнопкой тоже, ставит очередную вершину",
         "«Сохранить схему исходного графа…» и «Сохранить остов…» в меню\nнижнего рисунка",
+        // Graph files and examples; the textbook example's total is the one its file gives.
+        "Файлы графов",
+        "Ctrl+O открывает файл",
+        "Если таблицу меняли после последнего расчёта, программа\nсначала спросит",
+        "Примеры и задания",
+        "Один и тот же номер с теми же параметрами даёт\nодин и тот же граф",
+        "5 + 5 + 6 + 7 + 7 + 9 = 39",
+        "Печать и PDF",
+        "Кнопка «Печать…» (или Ctrl+P) показывает страницы\nперед печатью, «Сохранить PDF…» записывает их в "
+        "файл",
+        "Project1 --worksheets",
         "Приятной работы с программой!",
     };
     qsizetype from = 0;
@@ -130,7 +141,7 @@ TEST_F(HelpPage, SearchPaneSpeaksRussian) {
         << labels.join(" | ").toStdString();
 }
 
-TEST_F(HelpPage, TheSectionOnTheTeachingWindowShowsItsThreePictures) {
+TEST_F(HelpPage, TheSectionsOnTheTeachingWindowAndOnPracticeShowTheirPictures) {
     help::HelpWindow* window = openWindow();
     ASSERT_NE(window, nullptr);
     // Parts of the teaching window at full size: wide enough to show its controls, and each a
@@ -138,7 +149,11 @@ TEST_F(HelpPage, TheSectionOnTheTeachingWindowShowsItsThreePictures) {
     const struct {
         const char* file;
         int minimumWidth;
-    } pictures[] = {{"image006.jpg", 600}, {"image007.jpg", 600}, {"image008.jpg", 250}};
+    } pictures[] = {{"image006.jpg", 600},
+                    {"image007.jpg", 600},
+                    {"image008.jpg", 250},
+                    {"image009.jpg", 900},
+                    {"image010.jpg", 900}};
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);
         const QUrl url = help::HelpLauncher::pageUrl().resolved(QUrl(QString::fromLatin1(picture.file)));
@@ -151,6 +166,7 @@ TEST_F(HelpPage, TheSectionOnTheTeachingWindowShowsItsThreePictures) {
         EXPECT_GT(dark, 100) << "text and lines of the window";
     }
     EXPECT_TRUE(window->pageView()->toHtml().contains(QStringLiteral("image007.jpg")));
+    EXPECT_TRUE(window->pageView()->toHtml().contains(QStringLiteral("image010.jpg")));
 }
 
 }  // namespace

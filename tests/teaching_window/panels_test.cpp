@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSvgRenderer>
@@ -123,6 +124,32 @@ TEST_F(Panels, TheMatrixHeadersFitTheirNumbersAndFillTheViewsWidth) {
         for (int c = 0; c < n; ++c) EXPECT_GE(columns->sectionSize(c), 38);
         if (38 * n <= matrix()->viewport()->width()) {
             EXPECT_EQ(columns->length(), matrix()->viewport()->width()) << "the columns share the width";
+        }
+    }
+}
+
+// Ten vertices, every pair joined with weights of up to three characters: at the window's 1280 px
+// all ten columns show whole, with no scrolling, for one method and for both.
+TEST_F(Panels, TheMatrixShowsAllTenColumnsWithoutScrollingAt1280Pixels) {
+    graph::GraphState state = graphOf(10, {});
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a + 1; b <= 10; ++b)
+            state.WeightMatrix[a][b] = state.WeightMatrix[b][a] =
+                (a * 37 + b * 11) % 2 ? -(a * b) : 800 + a + b;
+    for (session::Methods methods : {session::Methods::Prim, session::Methods::Kruskal}) {
+        window->setMethods(methods);
+        window->showComputed(state);
+        window->resize(1280, 800);
+        QApplication::processEvents();
+        ASSERT_EQ(window->width(), 1280);
+        ASSERT_EQ(matrix()->columnCount(), 10);
+        EXPECT_EQ(matrix()->horizontalScrollBar()->maximum(), 0);
+        const QRect last = matrix()->visualRect(matrix()->model()->index(0, 9));
+        EXPECT_LE(last.right(), matrix()->viewport()->width());
+        EXPECT_GE(last.left(), 0);
+        for (int c = 0; c < 10; ++c) {
+            const int text = matrix()->fontMetrics().horizontalAdvance(matrix()->item(1, c)->text());
+            EXPECT_GE(matrix()->horizontalHeader()->sectionSize(c), text + 4) << "column " << c + 1;
         }
     }
 }

@@ -5,11 +5,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <random>
 #include <tuple>
 
 #include "scene/scene_painter.h"
 #include "scene/style.h"
 #include "scene/walkthrough.h"
+#include "teaching/kruskal_trace.h"
 #include "teaching/prim_trace.h"
 
 namespace {
@@ -54,6 +56,23 @@ int verticalRun(const QImage& image, QPoint at, QColor colour) {
     return near(image.pixelColor(at)) ? bottom - top + 1 : 0;
 }
 
+// No label covers another or a vertex.
+void expectLabelsApart(const Scene& scene, const SceneGeometry& geometry) {
+    for (size_t i = 0; i < scene.edges.size(); ++i) {
+        const QRectF label = geometry.labelRect(static_cast<int>(i));
+        ASSERT_FALSE(label.isNull());
+        for (size_t j = i + 1; j < scene.edges.size(); ++j)
+            EXPECT_FALSE(label.intersects(geometry.labelRect(static_cast<int>(j))))
+                << scene.edges[i].label.toStdString() << " and " << scene.edges[j].label.toStdString();
+        for (size_t v = 0; v < scene.vertices.size(); ++v) {
+            const QPointF c = geometry.centre(static_cast<int>(v));
+            const double r = style::VertexRadius;
+            EXPECT_FALSE(label.intersects(QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r))))
+                << scene.edges[i].label.toStdString() << " on vertex " << v + 1;
+        }
+    }
+}
+
 TEST(ScenePainter, LabelsOfCrossingDiagonalsCoverNeitherEachOtherNorAVertex) {
     // Every edge of a 6-circle: the three long diagonals all cross at the centre.
     Scene scene = circleScene(6, {{1, 2},
@@ -71,17 +90,40 @@ TEST(ScenePainter, LabelsOfCrossingDiagonalsCoverNeitherEachOtherNorAVertex) {
                                   {4, 5},
                                   {4, 6},
                                   {5, 6}});
-    const SceneGeometry geometry(scene, QRectF(0, 0, 800, 600));
-    for (size_t i = 0; i < scene.edges.size(); ++i) {
-        const QRectF label = geometry.labelRect(static_cast<int>(i));
-        ASSERT_FALSE(label.isNull());
-        for (size_t j = i + 1; j < scene.edges.size(); ++j)
-            EXPECT_FALSE(label.intersects(geometry.labelRect(static_cast<int>(j))))
-                << scene.edges[i].label.toStdString() << " and " << scene.edges[j].label.toStdString();
-        for (int v = 0; v < 6; ++v) {
-            const QPointF c = geometry.centre(v);
-            const double r = style::VertexRadius;
-            EXPECT_FALSE(label.intersects(QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r))));
+    expectLabelsApart(scene, SceneGeometry(scene, QRectF(0, 0, 800, 600)));
+}
+
+// Every pair of ten vertices joined, weights drawn at random from every kind the grid takes
+// (negative, joinable, too heavy), at the sizes the window gives a picture: no label covers
+// another, a vertex, or leaves the picture.
+TEST(ScenePainter, LabelsOfTheCompleteTenVertexGraphWithRandomWeightsCoverNothing) {
+    const QSize sizes[] = {{640, 460}, {440, 440}, {500, 450}, {840, 570}, {960, 620}};
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> weight(-99, 899);
+        teaching::TeachingGraph graph;
+        graph.n = 10;
+        for (int a = 1; a <= 10; ++a)
+            for (int b = a + 1; b <= 10; ++b) {
+                const int w = weight(random);
+                graph.weights[a][b] = graph.weights[b][a] = w == 0 ? 1 : w;
+                graph.edges.push_back({a, b, graph.weights[a][b]});
+            }
+        const Walkthrough prim = Walkthrough::prim(graph, teaching::tracePrim(graph, 1), circlePositions(10));
+        const Walkthrough kruskal =
+            Walkthrough::kruskal(graph, teaching::traceKruskal(graph), circlePositions(10));
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+            for (const Walkthrough* walk : {&prim, &kruskal})
+                for (int position : {1, walk->last() / 2, walk->last()}) {
+                    const Scene& scene = walk->frame(position).scene;
+                    const QRectF area(QPointF(0, 0), QSizeF(size));
+                    const SceneGeometry geometry(scene, area);
+                    expectLabelsApart(scene, geometry);
+                    for (size_t i = 0; i < scene.edges.size(); ++i)
+                        EXPECT_TRUE(area.contains(geometry.labelRect(static_cast<int>(i))));
+                }
         }
     }
 }
