@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 #include "documents/variant.h"
 
@@ -33,24 +35,31 @@ std::optional<int64_t> integer(const std::string& text) {
     return value;
 }
 
+// The value that `text` names among `names`; any other text is refused with `refusal`.
+template <typename Value>
+Value chosen(const std::string& text, std::initializer_list<std::pair<const char*, Value>> names,
+             const std::string& refusal) {
+    for (const auto& [name, value] : names)
+        if (text == name)
+            return value;
+    refuse(refusal);
+}
+
 paper::Methods methodOf(const std::string& text) {
-    if (text == "prim")
-        return paper::Methods::Prim;
-    if (text == "kruskal")
-        return paper::Methods::Kruskal;
-    if (text == "both")
-        return paper::Methods::Both;
-    refuse("Неизвестный метод «" + text + "»: допустимы prim, kruskal и both.");
+    return chosen<paper::Methods>(text,
+                                  {{"prim", paper::Methods::Prim},
+                                   {"kruskal", paper::Methods::Kruskal},
+                                   {"both", paper::Methods::Both}},
+                                  "Неизвестный метод «" + text + "»: допустимы prim, kruskal и both.");
 }
 
 documents::Property propertyOf(const std::string& text) {
-    if (text == "unique")
-        return documents::Property::UniqueTree;
-    if (text == "ties")
-        return documents::Property::Ties;
-    if (text == "disconnected")
-        return documents::Property::Disconnected;
-    refuse("Неизвестное свойство «" + text + "»: допустимы unique, ties и disconnected.");
+    return chosen<documents::Property>(
+        text,
+        {{"unique", documents::Property::UniqueTree},
+         {"ties", documents::Property::Ties},
+         {"disconnected", documents::Property::Disconnected}},
+        "Неизвестное свойство «" + text + "»: допустимы unique, ties и disconnected.");
 }
 
 void readVariants(const std::string& text, HandoutOptions& options) {

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "documents/graph_document.h"
+#include "errors/program_error.h"
 #include "paper/walkthrough_pages.h"
 
 namespace app {
@@ -17,9 +17,9 @@ namespace app {
 // A command line that asks for a handout in a way the program cannot follow; the message is
 // Russian and says what to write instead.
 // Caught where the command line is read, before Qt starts.
-class UsageError : public std::runtime_error {
+class UsageError : public errors::ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using errors::ProgramError::ProgramError;
 };
 
 struct HandoutOptions {

@@ -2,61 +2,12 @@
 
 #include <algorithm>
 
+#include "scene/scene_parts.h"
 #include "teaching/practice_sentences.h"
 
 namespace scene {
 
 namespace {
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-SceneEdge* edgeOf(Scene& scene, const teaching::Edge& e) {
-    const EdgeKey key = teaching::keyOf(e);
-    for (SceneEdge& edge : scene.edges)
-        if (edge.a == key.a && edge.b == key.b)
-            return &edge;
-    return nullptr;
-}
-
-void setRole(Scene& scene, const teaching::Edge& e, EdgeRole role, int component = -1) {
-    if (SceneEdge* edge = edgeOf(scene, e)) {
-        edge->role = role;
-        edge->component = component;
-    }
-}
-
-LegendItem edgeItem(EdgeRole role, const char* label, bool cycle = false) {
-    LegendItem item;
-    item.edge = role;
-    item.cycle = cycle;
-    item.text = text(label);
-    return item;
-}
-
-LegendItem vertexItem(VertexRole role, const char* label) {
-    LegendItem item;
-    item.kind = LegendItem::Kind::Vertex;
-    item.vertex = role;
-    item.text = text(label);
-    return item;
-}
-
-Scene baseScene(const teaching::TeachingGraph& graph, const Positions& positions) {
-    Scene scene;
-    for (int v = 1; v <= graph.n; ++v)
-        scene.vertices.push_back({v, v < static_cast<int>(positions.size()) ? positions[v] : QPointF()});
-    for (const teaching::Edge& e : graph.edges) {
-        SceneEdge edge;
-        edge.a = e.a;
-        edge.b = e.b;
-        edge.label = QString::number(e.weight);
-        edge.role = graph.classOf(e) == teaching::EdgeClass::TooHeavy ? EdgeRole::TooHeavy : EdgeRole::Plain;
-        scene.edges.push_back(edge);
-    }
-    return scene;
-}
 
 // Kruskal's parts of more than one vertex take the colours in the order of their smallest vertex.
 void colourParts(Scene& scene, const teaching::PracticeSession& practice) {
@@ -70,7 +21,7 @@ void colourParts(Scene& scene, const teaching::PracticeSession& practice) {
         }
         for (const teaching::Edge& e : practice.tree())
             if (std::find(part.begin(), part.end(), e.a) != part.end())
-                setRole(scene, e, EdgeRole::Tree, colour);
+                setRole(scene, teaching::keyOf(e), EdgeRole::Tree, colour);
         ++colour;
     }
 }
@@ -78,7 +29,7 @@ void colourParts(Scene& scene, const teaching::PracticeSession& practice) {
 void markWrong(Scene& scene, const teaching::Verdict& wrong, bool flashOn) {
     const bool cycle = !wrong.cycle.empty();
     for (const teaching::Edge& e : wrong.marked) {
-        if (SceneEdge* edge = edgeOf(scene, e)) {
+        if (SceneEdge* edge = edgeOf(scene, teaching::keyOf(e))) {
             if (cycle)
                 edge->onCycle = true;
             else
@@ -86,7 +37,8 @@ void markWrong(Scene& scene, const teaching::Verdict& wrong, bool flashOn) {
         }
     }
     if (wrong.edge.a > 0 && flashOn)
-        if (SceneEdge* edge = edgeOf(scene, wrong.edge); edge && edge->role != EdgeRole::TooHeavy)
+        if (SceneEdge* edge = edgeOf(scene, teaching::keyOf(wrong.edge));
+            edge && edge->role != EdgeRole::TooHeavy)
             edge->role = EdgeRole::RejectedNow;
 }
 
@@ -98,18 +50,18 @@ Frame practiceFrame(const teaching::PracticeSession& practice, const Positions& 
     const teaching::TeachingGraph& graph = practice.graph();
     const bool prim = practice.method() == teaching::PracticeMethod::Prim;
     Frame frame;
-    frame.scene = baseScene(graph, positions);
+    frame.scene = baseScene(graph, positions, WeightText::Plain);
     Scene& scene = frame.scene;
     if (prim) {
         for (SceneVertex& v : scene.vertices)
             v.role = practice.inTree(v.number) ? VertexRole::InTree : VertexRole::Outside;
-        for (const teaching::Edge& e : practice.tree()) setRole(scene, e, EdgeRole::Tree);
+        for (const teaching::Edge& e : practice.tree()) setRole(scene, teaching::keyOf(e), EdgeRole::Tree);
     } else {
         colourParts(scene, practice);
     }
     if (hint)
         for (const teaching::Edge& e : hint->marked)
-            setRole(scene, e, hint->level == 2 ? EdgeRole::Candidate : EdgeRole::Crossing);
+            setRole(scene, teaching::keyOf(e), hint->level == 2 ? EdgeRole::Candidate : EdgeRole::Crossing);
     if (wrong && !wrong->right)
         markWrong(scene, *wrong, flashOn);
     for (const teaching::Edge& e : practice.tree()) frame.tree.push_back(teaching::keyOf(e));

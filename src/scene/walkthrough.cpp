@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "scene/scene_painter.h"
+#include "scene/scene_parts.h"
 #include "scene/style.h"
 #include "teaching/captions.h"
 #include "teaching/forest.h"
@@ -33,55 +34,10 @@ bool contains(const std::vector<int>& vertices, int v) {
     return std::find(vertices.begin(), vertices.end(), v) != vertices.end();
 }
 
-// Every vertex plain, every drawn edge plain or too heavy, labelled with its weight.
-Scene baseScene(const teaching::TeachingGraph& graph, const Positions& positions) {
-    Scene scene;
-    for (int v = 1; v <= graph.n; ++v)
-        scene.vertices.push_back({v, v < static_cast<int>(positions.size()) ? positions[v] : QPointF()});
-    for (const teaching::Edge& e : graph.edges) {
-        SceneEdge edge;
-        edge.a = e.a;
-        edge.b = e.b;
-        edge.label = QString::fromStdString(teaching::number(e.weight));
-        edge.role = graph.classOf(e) == teaching::EdgeClass::TooHeavy ? EdgeRole::TooHeavy : EdgeRole::Plain;
-        scene.edges.push_back(edge);
-    }
-    return scene;
-}
-
-SceneEdge* edgeOf(Scene& scene, const EdgeKey& key) {
-    for (SceneEdge& edge : scene.edges)
-        if (edge.a == key.a && edge.b == key.b)
-            return &edge;
-    return nullptr;
-}
-
-void setRole(Scene& scene, const EdgeKey& key, EdgeRole role, int component = -1) {
-    if (SceneEdge* edge = edgeOf(scene, key)) {
-        edge->role = role;
-        edge->component = component;
-    }
-}
-
 bool hasTooHeavy(const teaching::TeachingGraph& graph) {
     return std::any_of(graph.edges.begin(), graph.edges.end(), [&](const teaching::Edge& e) {
         return graph.classOf(e) == teaching::EdgeClass::TooHeavy;
     });
-}
-
-LegendItem edgeItem(EdgeRole role, const char* label) {
-    LegendItem item;
-    item.edge = role;
-    item.text = text(label);
-    return item;
-}
-
-LegendItem vertexItem(VertexRole role, const char* label) {
-    LegendItem item;
-    item.kind = LegendItem::Kind::Vertex;
-    item.vertex = role;
-    item.text = text(label);
-    return item;
 }
 
 std::vector<LegendItem> primLegend(bool tooHeavy) {
@@ -96,8 +52,7 @@ std::vector<LegendItem> primLegend(bool tooHeavy) {
 }
 
 std::vector<LegendItem> kruskalLegend(bool tooHeavy) {
-    LegendItem cycle = edgeItem(EdgeRole::Tree, "цикл");
-    cycle.cycle = true;
+    const LegendItem cycle = edgeItem(EdgeRole::Tree, "цикл", true);
     std::vector<LegendItem> legend = {
         edgeItem(EdgeRole::Tree, "ребро леса"),         edgeItem(EdgeRole::Candidate, "берём сейчас"),
         edgeItem(EdgeRole::RejectedNow, "отбрасываем"), cycle,
@@ -170,7 +125,7 @@ Walkthrough Walkthrough::prim(const teaching::TeachingGraph& graph, const teachi
     Walkthrough walk;
     walk.m_method = Method::Prim;
     walk.m_heading = text(teaching::captions::primHeading(trace.start));
-    const Scene base = baseScene(graph, positions);
+    const Scene base = baseScene(graph, positions, WeightText::Typographic);
     const auto legend = primLegend(hasTooHeavy(graph));
     const int steps = static_cast<int>(trace.steps.size());
     const std::string name = teaching::captions::primName(trace.start);
@@ -260,7 +215,7 @@ Walkthrough Walkthrough::kruskal(const teaching::TeachingGraph& graph, const tea
     Walkthrough walk;
     walk.m_method = Method::Kruskal;
     walk.m_heading = text(teaching::captions::kruskalHeading());
-    const Scene base = baseScene(graph, positions);
+    const Scene base = baseScene(graph, positions, WeightText::Typographic);
     const int steps = static_cast<int>(trace.steps.size());
     const std::string name = teaching::captions::kruskalName();
 
@@ -350,7 +305,7 @@ std::optional<Frame> Walkthrough::alternative(const teaching::TeachingGraph& gra
     if (!summary.alternative)
         return std::nullopt;
     Frame frame;
-    frame.scene = baseScene(graph, positions);
+    frame.scene = baseScene(graph, positions, WeightText::Typographic);
     frame.tree = keysOf(*summary.alternative);
     for (const EdgeKey& key : frame.tree) setRole(frame.scene, key, EdgeRole::Tree);
     if (summary.swap) {

@@ -43,6 +43,17 @@ std::vector<Edge> missingFrom(std::vector<Edge> from, const std::vector<Edge>& o
     return from;
 }
 
+// The other edges of `edges` as heavy as `e`, in their order.
+std::vector<Edge> tiedWith(const std::vector<Edge>& edges, const Edge& e) {
+    std::vector<Edge> out;
+    for (const Edge& x : edges) {
+        if (x.weight == e.weight && !(x == e)) {
+            out.push_back(x);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 PracticeSession::PracticeSession(TeachingGraph graph, PracticeMethod method, int start)
@@ -245,12 +256,7 @@ Verdict PracticeSession::judgePrim(const Edge& e, bool nameLighter) {
     }
     v.kind = VerdictKind::Right;
     v.right = true;
-    std::vector<Edge> tied;
-    for (const Edge& x : c.edges) {
-        if (x.weight == e.weight && !(x == e)) {
-            tied.push_back(x);
-        }
-    }
+    const std::vector<Edge> tied = tiedWith(c.edges, e);
     v.sentence = sentences::primRight(e, tree, m_graph.n, c.edges.size(), tied);
     if (!(program == e)) {
         v.programChoice = program;
@@ -290,12 +296,7 @@ Verdict PracticeSession::judgeKruskal(const Edge& e, bool nameLighter) {
     }
     v.kind = VerdictKind::Right;
     v.right = true;
-    std::vector<Edge> tied;
-    for (const Edge& x : c.edges) {
-        if (x.weight == e.weight && !(x == e)) {
-            tied.push_back(x);
-        }
-    }
+    std::vector<Edge> tied = tiedWith(c.edges, e);
     std::sort(tied.begin(), tied.end(), byEnds);
     v.sentence = sentences::kruskalRight(e, partA, partB, c.edges.size(), tied);
     if (!(program == e)) {

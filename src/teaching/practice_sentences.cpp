@@ -1,44 +1,12 @@
 #include "teaching/practice_sentences.h"
 
 #include "teaching/russian.h"
+#include "teaching/sentence_parts.h"
 #include "teaching/sentences.h"
 
 namespace teaching::sentences {
 
 namespace {
-
-const char* const Joinable = "с весом меньше 100";
-
-std::vector<int> outsideOf(const std::vector<int>& tree, int n) {
-    std::vector<int> out;
-    size_t i = 0;
-    for (int v = 1; v <= n; ++v) {
-        if (i < tree.size() && tree[i] == v) {
-            ++i;
-        } else {
-            out.push_back(v);
-        }
-    }
-    return out;
-}
-
-// "дерево {1, 2} с вершинами {3, 4}", "дерево {1, 2} с вершиной 3", as the replay names its cut.
-std::string cutName(const std::vector<int>& tree, const std::vector<int>& outside) {
-    return "дерево " + vertexSet(tree) +
-           (outside.size() == 1 ? " с вершиной " + number(outside[0]) : " с вершинами " + vertexSet(outside));
-}
-
-// "{1, 2}, {3} и {4}".
-std::string partList(const std::vector<std::vector<int>>& parts) {
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) {
-            out += i + 1 == parts.size() ? " и " : ", ";
-        }
-        out += vertexSet(parts[i]);
-    }
-    return out;
-}
 
 // ": такой же вес у ребра 2–3" or "у рёбер 2–3 и 2–4"; empty without ties.
 std::string tiedPart(const std::vector<Edge>& tiedWith) {
@@ -168,7 +136,7 @@ std::string kruskalDone(const std::vector<std::vector<int>>& parts) {
     if (parts.size() <= 1) {
         return head + "остов готов.";
     }
-    return head + "остовный лес готов: граф несвязен, его компоненты " + partList(parts) + ".";
+    return head + "остовный лес готов: граф несвязен, его компоненты " + setList(parts) + ".";
 }
 
 std::string primNotDone(const std::vector<int>& tree, const std::vector<int>& towards, size_t crossing) {
@@ -182,7 +150,7 @@ std::string primNotDone(const std::vector<int>& tree, const std::vector<int>& to
 std::string kruskalNotDone(const std::vector<std::vector<int>>& parts, size_t joining) {
     const int64_t k = static_cast<int64_t>(joining);
     return "Неверно: дерево ещё не готово — " + plural(k, "ребро", "ребра", "рёбер") + " " + Joinable + " " +
-           pluralForm(k, "соединяет", "соединяют", "соединяют") + " разные компоненты: " + partList(parts) +
+           pluralForm(k, "соединяет", "соединяют", "соединяют") + " разные компоненты: " + setList(parts) +
            ".";
 }
 

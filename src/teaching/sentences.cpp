@@ -3,36 +3,19 @@
 #include <algorithm>
 
 #include "teaching/russian.h"
+#include "teaching/sentence_parts.h"
 
 namespace teaching::sentences {
 
 namespace {
 
-const char* const Joinable = "с весом меньше 100";
-
-std::vector<int> outsideOf(const std::vector<int>& tree, int n) {
-    std::vector<int> out;
-    size_t i = 0;
-    for (int v = 1; v <= n; ++v) {
-        if (i < tree.size() && tree[i] == v) {
-            ++i;
-        } else {
-            out.push_back(v);
-        }
-    }
-    return out;
-}
-
 // "{1, 2, 3}, {4, 5} и {6}".
-std::string setList(const std::vector<Component>& components) {
-    std::string out;
-    for (size_t i = 0; i < components.size(); ++i) {
-        if (i > 0) {
-            out += i + 1 == components.size() ? " и " : ", ";
-        }
-        out += vertexSet(components[i].vertices);
+std::string componentList(const std::vector<Component>& components) {
+    std::vector<std::vector<int>> parts;
+    for (const Component& c : components) {
+        parts.push_back(c.vertices);
     }
-    return out;
+    return setList(parts);
 }
 
 // "вершину 4" or "вершины 4 и 5", as the object of a verb.
@@ -87,9 +70,7 @@ std::string edgeList(const std::vector<Edge>& edges, bool withWeights) {
 
 std::string primStep(const PrimStep& step, int n) {
     const std::vector<int> outside = outsideOf(step.treeBefore, n);
-    const std::string cut =
-        "дерево " + vertexSet(step.treeBefore) +
-        (outside.size() == 1 ? " с вершиной " + number(outside[0]) : " с вершинами " + vertexSet(outside));
+    const std::string cut = cutName(step.treeBefore, outside);
     const int64_t k = static_cast<int64_t>(step.candidates.size());
     const std::string among = number(k) + " " + pluralForm(k, "ребра", "рёбер", "рёбер");
     std::string out = "Ребро " + edgeWithWeight(step.chosen) + " — ";
@@ -239,7 +220,7 @@ std::vector<std::string> summary(const Summary& s, int n) {
     } else {
         const int64_t c = static_cast<int64_t>(s.components.size());
         out.push_back("Граф несвязен: " + plural(c, "компонента", "компоненты", "компонент") + " — " +
-                      setList(s.components) + ".");
+                      componentList(s.components) + ".");
         const std::vector<int>& reached = s.components[0].vertices;
         out.push_back("Дерево, выращенное программой из вершины 1, охватывает " +
                       (reached.size() == 1 ? "только вершину 1" : "вершины " + vertexSet(reached)) +

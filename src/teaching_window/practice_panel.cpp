@@ -16,18 +16,11 @@
 
 #include "scene/practice_scene.h"
 #include "teaching/practice_sentences.h"
+#include "teaching_window/utf8_text.h"
 
 namespace teaching_window {
 
 namespace {
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 QPushButton* button(const char* label, const char* objectName, const char* hint, QWidget* parent) {
     auto* b = new QPushButton(text(label), parent);

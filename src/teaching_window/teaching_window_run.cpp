@@ -22,20 +22,9 @@
 #include "teaching_window/practice_panel.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
+#include "teaching_window/utf8_text.h"
 
 namespace teaching_window {
-
-namespace {
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
-}  // namespace
 
 void TeachingWindow::showComputed(const graph::GraphState& state) {
     if (!m_practicePanel->mayEndFor(state))

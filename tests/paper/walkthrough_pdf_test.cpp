@@ -2,7 +2,6 @@
 // core's traces and summary in order, the running totals, the counts, embedded fonts, no raster.
 #include <gtest/gtest.h>
 
-#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,31 +10,20 @@
 #include "paper/walkthrough_pages.h"
 #include "paper_graphs.h"
 #include "pdf_tools.h"
+#include "written_pdf.h"
 
 using namespace papertest;
 
 namespace {
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
-struct Written {
-    QString path;
-    paper::Printed printed;
-};
+using Written = WrittenPdf;
 
 Written writeWalkthrough(const QTemporaryDir& dir, const documents::GraphDocument& document,
                          paper::Methods methods) {
     const paper::Lesson lesson(paper::Subject{document, {}, 1});
-    Written written;
-    written.path = dir.filePath(QStringLiteral("walkthrough.pdf"));
-    const QByteArray bytes = paper::pdfDocument(QStringLiteral("t"), [&](QPagedPaintDevice& device) {
-        written.printed =
-            paper::printWalkthrough(device, lesson, methods, paper::footerText(QDate(2026, 12, 21)));
+    return writePdf(dir, "walkthrough.pdf", [&](QPagedPaintDevice& device, const QString& footer) {
+        return paper::printWalkthrough(device, lesson, methods, footer);
     });
-    paper::savePdf(written.path.toStdString(), bytes);
-    return written;
 }
 
 // The sentences the core gives for a method's run, in the order of its steps.

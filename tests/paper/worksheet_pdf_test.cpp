@@ -2,7 +2,6 @@
 // empty on the sheet and filled in with the core's answers in the key, and the edges asked about.
 #include <gtest/gtest.h>
 
-#include <QDate>
 #include <QTemporaryDir>
 
 #include "paper/pdf_file.h"
@@ -11,18 +10,13 @@
 #include "paper_graphs.h"
 #include "pdf_tools.h"
 #include "teaching/russian.h"
+#include "written_pdf.h"
 
 using namespace papertest;
 
 namespace {
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
-struct Written {
-    QString path;
-    paper::Printed printed;
+struct Written : WrittenPdf {
     std::vector<paper::Lesson> lessons;
 };
 
@@ -31,12 +25,10 @@ Written writeSheets(const QTemporaryDir& dir, const std::vector<documents::Graph
     Written written;
     for (const documents::GraphDocument& d : documents)
         written.lessons.emplace_back(paper::Subject{d, {}, 1});
-    written.path = dir.filePath(QStringLiteral("sheets.pdf"));
-    const QByteArray bytes = paper::pdfDocument(QStringLiteral("t"), [&](QPagedPaintDevice& device) {
-        written.printed =
-            paper::printWorksheets(device, written.lessons, keys, paper::footerText(QDate(2026, 12, 21)));
-    });
-    paper::savePdf(written.path.toStdString(), bytes);
+    static_cast<WrittenPdf&>(written) =
+        writePdf(dir, "sheets.pdf", [&](QPagedPaintDevice& device, const QString& footer) {
+            return paper::printWorksheets(device, written.lessons, keys, footer);
+        });
     return written;
 }
 

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <initializer_list>
 
+#include "named_graphs.h"
 #include "session/teaching_session.h"
 #include "teaching/what_if.h"
 
@@ -15,28 +16,8 @@ using session::Methods;
 using session::TeachingSession;
 using teaching::EdgeKey;
 
-struct Weight {
-    int a, b;
-    int32_t weight;
-};
-
-graph::GraphState graphOf(int n, std::initializer_list<Weight> weights) {
-    graph::GraphState state;
-    state.NodeCount = n;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) state.WeightMatrix[i][j] = graph::NoEdge;
-    for (const Weight& w : weights) state.WeightMatrix[w.a][w.b] = state.WeightMatrix[w.b][w.a] = w.weight;
-    for (int v = 1; v <= n; ++v) {
-        state.VertexX[v] = 40 * v;
-        state.VertexY[v] = 20 * v;
-    }
-    return state;
-}
-
-// 1–2 (1), 2–3 (2), 1–3 (3): Prim takes 1–2 and 2–3 in two steps, Kruskal looks at three edges.
-graph::GraphState triangle() {
-    return graphOf(3, {{1, 2, 1}, {2, 3, 2}, {1, 3, 3}});
-}
+using twtest::graphOf;
+using twtest::triangle;
 
 // A path 1–2–3–4–5 of weight 1 each.
 graph::GraphState path(int n) {

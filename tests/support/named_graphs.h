@@ -1,5 +1,5 @@
 // Small graphs with names, as the main window holds them after a compute, for the teaching
-// window's tests. Every expected step in the tests was worked out by hand for these graphs.
+// window's and the teaching session's tests. Every expected step was worked out by hand for them.
 #pragma once
 
 #include <initializer_list>
