@@ -8,10 +8,10 @@
 // installed file keeps changing while it is copied (an install writing over it), since a copy
 // made then would mix two versions.
 // The installed executable is the file "Project1" beside the launcher's own executable; the
-// libraries the program loads on demand (every *.so file there: the help's libproject1_help.so
-// and the SVG writer's libproject1_svg.so) are copied beside the copy too, so that the copy and
-// its libraries always come from one install. The copy is started with the installed
-// executable's path as its argv[0].
+// libraries the program loads on demand (every *.so file there: the help's libproject1_help.so,
+// the SVG writer's libproject1_svg.so, the print preview's libproject1_print.so) are copied
+// beside the copy too, so that the copy and its libraries always come from one install. The copy
+// is started with the installed executable's path as its argv[0].
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>

@@ -1,8 +1,9 @@
 // The program's own libraries that are loaded when first needed rather than at start-up (the
-// help's, the SVG writer's), so that what they link (Qt Help, Qt SQL, Qt SVG) costs nothing
-// until then: about 5 % of the instructions of a start (docs/performance.md). Each exports one
-// entry point that gives the program its interface (help/help_viewer.h,
-// teaching_window/svg_writer_library.h); the executable links neither implementation.
+// help's, the SVG writer's, the print preview's), so that what they link (Qt Help, Qt SQL, Qt
+// SVG, Qt Print Support) costs nothing until then (docs/performance.md). Each exports one entry
+// point that gives the program its interface (help/help_viewer.h,
+// teaching_window/svg_writer_library.h, teaching_window/print_preview_library.h); the
+// executable links no implementation.
 #pragma once
 
 #include <QFunctionPointer>

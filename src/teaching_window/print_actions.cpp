@@ -3,14 +3,13 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "errors/program_error.h"
 #include "paper/pdf_file.h"
 #include "paper/worksheet_pages.h"
+#include "teaching_window/print_preview_library.h"
 
 namespace teaching_window {
 
@@ -102,15 +101,11 @@ void PrintActions::print() {
     const paper::Lesson lesson = this->lesson();
     const Handout handout = this->handout();
     const paper::Methods methods = methodsOf(m_session->methods());
-    QPrinter printer(QPrinter::HighResolution);
-    paper::setUpPage(printer);
-    printer.setDocName(m_choice->currentText());
-    QPrintPreviewDialog preview(&printer, m_window);
-    preview.setObjectName(QStringLiteral("printPreview"));
-    preview.setWindowTitle(m_choice->currentText());
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* device) { printHandout(*device, handout, lesson, methods, QDate::currentDate()); });
-    preview.exec();
+    printPreviewThroughLibrary(
+        m_window, m_choice->currentText(), [](QPagedPaintDevice& device) { paper::setUpPage(device); },
+        [&](QPagedPaintDevice& device) {
+            printHandout(device, handout, lesson, methods, QDate::currentDate());
+        });
 }
 
 QString PrintActions::savePdf(const QString& path) const {

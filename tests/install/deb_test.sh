@@ -35,6 +35,7 @@ sort >"$work/expected" <<'EOF'
 ./usr/lib/project1/
 ./usr/lib/project1/Project1
 ./usr/lib/project1/libproject1_help.so
+./usr/lib/project1/libproject1_print.so
 ./usr/lib/project1/libproject1_svg.so
 ./usr/lib/project1/project1-launcher
 ./usr/share/

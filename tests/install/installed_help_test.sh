@@ -2,7 +2,7 @@
 # The installed program started through its launcher in a real X window, as a student would:
 # it runs from its copy in the home's program folder and, run from there, still opens its help
 # (F1) with the page painted, so nothing the help needs is missing beside the copy.
-#   installed_help_test.sh CMAKE BUILD_DIR        (run under xvfb-run)
+#   installed_help_test.sh CMAKE BUILD_DIR        (on an X server of its own)
 set -euo pipefail
 cmake=${1:?cmake}
 build=${2:?build folder}

@@ -3,7 +3,7 @@
 # reads its _NET_WM_ICON property, which must carry the icon at every size up to 128 px and no
 # other, each pixel for pixel the PNG drawn at build time (decoded here by ImageMagick). Larger
 # icons the desktop takes from the installed theme icons.
-#   window_icon_test.sh PROGRAM ICON_DIR        (run under xvfb-run)
+#   window_icon_test.sh PROGRAM ICON_DIR        (on an X server of its own)
 set -euo pipefail
 program=${1:?program}
 icons=${2:?icon folder}

@@ -25,7 +25,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_server() {
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: see tests/support/own_x_server.sh.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   exec 3>&-
   local deadline=$((SECONDS + 20))
@@ -33,7 +34,7 @@ start_server() {
     [[ -s "$work/display" ]] && break
     sleep 0.05
   done
-  [[ -s "$work/display" ]] || fail "Xvfb did not start"
+  [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$work/display")"
   # A server of another test that is still shutting down may hold the same display's abstract
   # socket for a moment, where clients look first: wait until this one answers there.

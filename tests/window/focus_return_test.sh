@@ -2,7 +2,7 @@
 # On an X server without a window manager, the keyboard focus comes back to the main window when
 # a window of the program that held it closes: the error report of a wrong count closed by Enter,
 # and the teaching window closed by Escape. Keys typed next reach the main window again.
-# Usage: focus_return_test.sh PROJECT1_EXECUTABLE   (run under xvfb-run)
+# Usage: focus_return_test.sh PROJECT1_EXECUTABLE   (on an X server of its own)
 set -euo pipefail
 program=${1:?executable}
 work=$(mktemp -d)

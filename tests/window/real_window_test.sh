@@ -5,7 +5,7 @@
 # opens the help; weights are typed into the grid, the compute button is pressed, and the
 # exchange file appears beside the executable, and both pictures show the graphs at the pixels the
 # drawing rules fix. Screenshots go to the given folder.
-# Usage: real_window_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (run under xvfb-run)
+# Usage: real_window_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (on an X server of its own)
 set -euo pipefail
 program=${1:?executable}
 shots=${2:?screenshot folder}

@@ -4,7 +4,7 @@
 # picture of the start; Escape closes it and F5 in the main window opens the same window again;
 # a right click on the tree picture offers «Разбор по шагам…», which opens it too. Screenshots go
 # to the given folder.
-# Usage: teaching_window_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (run under xvfb-run)
+# Usage: teaching_window_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (on an X server of its own)
 set -euo pipefail
 program=${1:?executable}
 shots=${2:?screenshot folder}

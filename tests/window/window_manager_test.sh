@@ -2,7 +2,7 @@
 # The real program under a window manager (Openbox on Xvfb): it starts maximized and active with
 # the 4 x 4 "-" in the weight grid, as without one; restored, the window with the frame the
 # manager reports (_NET_FRAME_EXTENTS) is 1024 x 768.
-# Usage: window_manager_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (run under xvfb-run)
+# Usage: window_manager_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (on an X server of its own)
 set -euo pipefail
 program=${1:?executable}
 shots=${2:?screenshot folder}
@@ -54,22 +54,24 @@ dash=$(convert "$shots/wm-window-after-start.png" -crop "17x14+56+69" +repage tx
   awk -F'[(),]' 'NR > 1 && $3 < 100 && $4 < 100 { n++ } END { print n + 0 }')
 ((dash >= 2)) || fail "weight cell (2, 1) shows no \"-\""
 
-# The outer size: the client area and the frame extents (left, right, top, bottom).
+# The outer size: the client area and the frame extents (left, right, top, bottom); then the
+# client size and the extents.
 outer_size() {
   local width height extents left right top bottom
   read -r width height < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
   extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,//g')
   read -r left right top bottom <<<"$extents"
-  echo "$((width + left + right))x$((height + top + bottom))"
+  echo "$((width + left + right))x$((height + top + bottom)) client ${width}x${height}, frame $left $right $top $bottom"
 }
+maximized_frame=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,//g')
 wmctrl -i -r "$wid" -b remove,maximized_vert,maximized_horz
 wait_state normal
 size=""
 for _ in $(seq 1 50); do
-  size=$(outer_size)
+  read -r size detail < <(outer_size)
   [[ "$size" == 1024x768 ]] && break
   sleep 0.1
 done
-[[ "$size" == 1024x768 ]] || fail "the restored window with its frame is $size"
+[[ "$size" == 1024x768 ]] || fail "the restored window with its frame is $size ($detail; maximized, the frame was $maximized_frame)"
 import -window root "$shots/wm-restored.png"
 echo "window manager test passed"
