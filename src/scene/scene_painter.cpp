@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "scene/label_placement.h"
@@ -108,24 +109,14 @@ QPen edgePen(const SceneEdge& edge) {
     return pen;
 }
 
+// The order edges are drawn in, bottom first: what the step is about lies on top.
+constexpr std::array LayerOrder{EdgeRole::TooHeavy, EdgeRole::Rejected, EdgeRole::Plain,
+                                EdgeRole::Crossing, EdgeRole::Tree,     EdgeRole::RejectedNow,
+                                EdgeRole::Candidate};
+
 int layer(EdgeRole role) {
-    switch (role) {
-        case EdgeRole::TooHeavy:
-            return 0;
-        case EdgeRole::Rejected:
-            return 1;
-        case EdgeRole::Plain:
-            return 2;
-        case EdgeRole::Crossing:
-            return 3;
-        case EdgeRole::Tree:
-            return 4;
-        case EdgeRole::RejectedNow:
-            return 5;
-        case EdgeRole::Candidate:
-            return 6;
-    }
-    return 2;
+    const auto found = std::find(LayerOrder.begin(), LayerOrder.end(), role);
+    return found == LayerOrder.end() ? 2 : static_cast<int>(found - LayerOrder.begin());
 }
 
 void drawVertexShape(QPainter& painter, const QPointF& centre, double radius, VertexRole role,
