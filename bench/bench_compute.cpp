@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
+#include "app/fonts.h"
 #include "drawing/canvas.h"
 #include "drawing/graph_picture.h"
 #include "drawing/layout.h"
 #include "graph/conversion.h"
 #include "graph/tree_growth.h"
-#include "platform/fonts.h"
 #include "platform/step_button.h"
 #include "platform/string_grid.h"
 #include "ui/tform1.h"
@@ -380,7 +380,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     QApplication application(argc, argv);
-    platform::registerFontSubstitutes();
+    app::registerFontSubstitutes();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

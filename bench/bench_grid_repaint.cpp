@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <exception>
 
-#include "platform/fonts.h"
+#include "app/fonts.h"
 #include "platform/step_button.h"
 #include "platform/string_grid.h"
 #include "platform/timer.h"
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     QApplication application(argc, argv);
-    platform::registerFontSubstitutes();
+    app::registerFontSubstitutes();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -11,8 +11,8 @@
 #include <exception>
 #include <memory>
 
+#include "app/fonts.h"
 #include "platform/error_report.h"
-#include "platform/fonts.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
-    platform::registerFontSubstitutes();
+    app::registerFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

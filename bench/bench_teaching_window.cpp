@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <memory>
 
+#include "app/fonts.h"
 #include "graph/graph_state.h"
-#include "platform/fonts.h"
 #include "scene/scene_painter.h"
 #include "scene/walkthrough.h"
 #include "teaching/kruskal_trace.h"
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     QApplication application(argc, argv);
-    platform::registerFontSubstitutes();
+    app::registerFontSubstitutes();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -12,7 +12,8 @@
 # file, and a dollar sign becomes \\$.
 #
 # GLib looks the program up before it turns %% back into %, so a path with a percent sign
-# would never be found there: such a path is handed to /bin/sh as an argument instead.
+# would never be found there: such a path is handed to /bin/sh as an argument instead, and the
+# shell passes the entry's file on to it.
 function(project1_desktop_exec out path)
   set(value "${path}")
   string(REPLACE [[\]] [[\\]] value "${value}")
@@ -26,7 +27,7 @@ function(project1_desktop_exec out path)
   string(REPLACE "\r" [[\r]] value "${value}")
   set(exec "\"${value}\"")
   if(path MATCHES "%")
-    string(PREPEND exec [[/bin/sh -c "exec \\"\\$0\\"" ]])
+    string(PREPEND exec [[/bin/sh -c "exec \\"\\$0\\" \\"\\$@\\"" ]])
   endif()
   set(${out} "${exec}" PARENT_SCOPE)
 endfunction()

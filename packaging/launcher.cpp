@@ -4,7 +4,9 @@
 // $XDG_DATA_HOME/project1/ (by default ~/.local/share/project1/), and runs that copy with the
 // arguments and environment it was given. When that folder cannot hold or run the copy (a full
 // or noexec home, a file or a link where the folder should be, a folder others may write), it
-// runs the installed executable instead and says why on standard error.
+// runs the installed executable instead and says why on standard error; so it does when an
+// installed file keeps changing while it is copied (an install writing over it), since a copy
+// made then would mix two versions.
 // The installed executable is the file "Project1" beside the launcher's own executable; the
 // libraries the program loads on demand (every *.so file there: the help's libproject1_help.so
 // and the SVG writer's libproject1_svg.so) are copied beside the copy too, so that the copy and
@@ -13,7 +15,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,10 +27,16 @@
 #include <string>
 #include <vector>
 
+#include "launcher_copy.h"
+
+using launcher::readFully;
+
 namespace {
 
 constexpr const char* ProgramName = "Project1";
 constexpr const char* FolderName = "project1";
+// How often a file that changes while it is copied is copied before the installed program runs.
+constexpr int CopyTries = 5;
 
 // A file descriptor that closes itself.
 class Fd {
@@ -159,43 +166,6 @@ Refusal openProgramFolder(const std::string& home, Fd& folder) {
     return std::nullopt;
 }
 
-// Reads up to size bytes, fewer only at the end of the file; -1 on failure.
-ssize_t readFully(int fd, char* buffer, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::read(fd, buffer + done, size - done);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return -1;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<size_t>(got);
-    }
-    return static_cast<ssize_t>(done);
-}
-
-bool writeFully(int fd, const char* buffer, size_t size) {
-    while (size > 0) {
-        const ssize_t put = ::write(fd, buffer, size);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            if (put == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        buffer += put;
-        size -= static_cast<size_t>(put);
-    }
-    return true;
-}
-
 // The mode of a copy: the installed file's read and run bits for everyone, and the user's own
 // right to read and write it.
 mode_t copyMode(const struct stat& installedStatus) {
@@ -228,56 +198,11 @@ bool copyIsCurrent(int folder, const std::string& name, int installed, const str
 
 // Writes the installed file into a fresh file of the folder and renames it over the copy in one
 // step, so a starting program never meets a half-written copy, and a link planted at the copy's
-// name is replaced, never followed. On failure nothing new is left in the folder.
+// name is replaced, never followed. A file rewritten while it is copied is copied again, a few
+// times at most. On failure nothing new is left in the folder.
 Refusal replaceCopy(int folder, const std::string& copyName, int installed,
                     const struct stat& installedStatus) {
-    std::string temporary;
-    Fd out;
-    for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
-        char suffix[64];
-        std::snprintf(suffix, sizeof suffix, ".%ld.%d", static_cast<long>(::getpid()), attempt);
-        temporary = "." + copyName;
-        temporary += suffix;
-        out = Fd(
-            ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700));
-        if (!out.valid() && errno != EEXIST) {
-            return failed("cannot write the copy", errno);
-        }
-    }
-    if (!out.valid()) {
-        return "cannot find a free name for the copy";
-    }
-    // Past a file-size limit the write fails with EFBIG instead of ending the launcher.
-    struct sigaction ignore {
-    }, before{};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &before);
-    int failure = 0;
-    std::vector<char> buffer(1 << 16);
-    if (::lseek(installed, 0, SEEK_SET) != 0) {
-        failure = errno;
-    }
-    for (ssize_t got = 1; failure == 0 && got > 0;) {
-        got = readFully(installed, buffer.data(), buffer.size());
-        if (got < 0 || !writeFully(out.get(), buffer.data(), static_cast<size_t>(got))) {
-            failure = errno;
-        }
-    }
-    if (failure == 0 && (::fchmod(out.get(), copyMode(installedStatus)) != 0 || ::fsync(out.get()) != 0)) {
-        failure = errno;
-    }
-    if (failure == 0 && ::close(out.release()) != 0) {
-        failure = errno;
-    }
-    ::sigaction(SIGXFSZ, &before, nullptr);
-    if (failure == 0 && ::renameat(folder, temporary.c_str(), folder, copyName.c_str()) != 0) {
-        failure = errno;
-    }
-    if (failure != 0) {
-        ::unlinkat(folder, temporary.c_str(), 0);
-        return failed("cannot write the copy", failure);
-    }
-    return std::nullopt;
+    return launcher::copyOneVersion(folder, copyName, installed, copyMode(installedStatus), CopyTries);
 }
 
 // Makes the copy of one installed file current.

@@ -94,11 +94,11 @@ QImage drawPng(int size) {
 constexpr int LargestWindowIcon = 128;
 
 // The pictures up to LargestWindowIcon as static arrays of premultiplied ARGB words, the form a
-// pixmap keeps, for platform::staticIcon (program_icon.h).
+// pixmap keeps, for app::iconFromPixels (app/window_icon.h).
 bool writePixelsSource(const QString& name, const std::vector<QImage>& images) {
     std::string text =
         "// Written by make_icons: the program's icon, one premultiplied ARGB picture per size.\n"
-        "#include \"program_icon.h\"\n\nnamespace {\n";
+        "#include \"app/window_icon.h\"\n\nnamespace {\n";
     char word[16];
     std::vector<QImage> window;
     for (const QImage& image : images)
@@ -120,14 +120,14 @@ bool writePixelsSource(const QString& name, const std::vector<QImage>& images) {
         }
         text += "};\n";
     }
-    text += "const platform::IconPixels Pictures[] = {\n";
+    text += "const app::IconPixels Pictures[] = {\n";
     for (const QImage& image : window) {
         const std::string size = std::to_string(image.width());
         text += "    {" + size + ", Pixels" + size + "},\n";
     }
     text +=
         "};\n\n}  // namespace\n\n"
-        "std::span<const platform::IconPixels> programIconPictures() {\n    return Pictures;\n}\n";
+        "std::span<const app::IconPixels> app::programIconPictures() {\n    return Pictures;\n}\n";
     FILE* out = std::fopen(name.toLocal8Bit().constData(), "w");
     if (!out)
         return false;

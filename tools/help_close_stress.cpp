@@ -19,6 +19,7 @@
 
 #include "help/help_launcher.h"
 #include "help/help_window.h"
+#include "help/linked_help_viewer.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
+    help::useHelpViewer(help::linkedHelpViewer);
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 300;
     const int longest = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 40;
     QTemporaryDir base;

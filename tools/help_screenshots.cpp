@@ -14,7 +14,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "platform/fonts.h"
+#include "app/fonts.h"
 #include "platform/string_grid.h"
 #include "ui/tform1.h"
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::registerFontSubstitutes();
+    app::registerFontSubstitutes();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir exchange;  // the compute writes its exchange file; keep it out of the tree
 

@@ -2,7 +2,7 @@
 // windows on the offscreen platform: a graph typed into the main window and computed, then the
 // teaching window at chosen steps. Run by hand after the teaching window's look changes:
 //   teaching_screenshots HELP_FOLDER DOCS_FOLDER      (resources/help and docs)
-// It writes image006.jpg ... image008.jpg into HELP_FOLDER and teaching-window.png into DOCS_FOLDER.
+// It writes image006.jpg ... image010.jpg into HELP_FOLDER and teaching-window.png into DOCS_FOLDER.
 // The window is 1280 x 800, the help's pictures are parts of it at full size.
 #include <QApplication>
 #include <QDir>
@@ -15,10 +15,12 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "platform/fonts.h"
+#include "app/fonts.h"
 #include "platform/string_grid.h"
+#include "session/practice_state.h"
 #include "teaching_window/matrix_view.h"
 #include "teaching_window/method_panel.h"
+#include "teaching_window/practice_panel.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
 #include "ui/tform1.h"
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::registerFontSubstitutes();
+    app::registerFontSubstitutes();
     const QDir help(QString::fromLocal8Bit(argv[1]));
     const QDir docs(QString::fromLocal8Bit(argv[2]));
     QTemporaryDir exchange;
@@ -120,5 +122,23 @@ int main(int argc, char** argv) {
     ok = save(grabOf(window, {window->matrix(), window->findChild<QWidget*>(QStringLiteral("summary"))}),
               help.filePath(QStringLiteral("image008.jpg")), "JPG") &&
          ok;
+
+    // Practice, Prim from 1: 1–2, then 2–3 of the tie with 1–3 (right, and the program's own
+    // choice named), then 1–3, which would close the cycle 1–2–3 (wrong, the cycle marked once
+    // the edge has stopped blinking).
+    window->selectEdge(std::nullopt);
+    window->setMethods(session::Methods::Prim);
+    session::PracticeState* practice = window->session()->practice();
+    practice->begin();
+    practice->pick(1, 2);
+    practice->pick(2, 3);
+    settle(100);
+    const auto practiceParts = {static_cast<QWidget*>(window->panel(Method::Prim)->canvas()),
+                                static_cast<QWidget*>(window->practicePanel())};
+    ok = save(grabOf(window, practiceParts), help.filePath(QStringLiteral("image009.jpg")), "JPG") && ok;
+    practice->pick(1, 3);
+    settle(1500);
+    ok = save(grabOf(window, practiceParts), help.filePath(QStringLiteral("image010.jpg")), "JPG") && ok;
+    practice->end();
     return ok ? 0 : 1;
 }

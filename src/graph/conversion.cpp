@@ -1,11 +1,11 @@
-#include "conversion.h"
+#include "graph/conversion.h"
 
 #include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string_view>
 
-#include "errors.h"
+#include "graph/errors.h"
 
 namespace graph {
 

@@ -1,7 +1,7 @@
-#include "exchange_file.h"
+#include "graph/exchange_file.h"
 
-#include "conversion.h"
-#include "record_file.h"
+#include "graph/conversion.h"
+#include "graph/record_file.h"
 
 namespace graph {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "graph_state.h"
+#include "graph/graph_state.h"
 
 namespace graph {
 

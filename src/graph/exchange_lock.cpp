@@ -1,4 +1,4 @@
-#include "exchange_lock.h"
+#include "graph/exchange_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <thread>
 
-#include "exchange_file.h"
-#include "io_errors.h"
+#include "graph/exchange_file.h"
+#include "graph/io_errors.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "io_errors.h"
+#include "graph/io_errors.h"
 
 #include <sys/stat.h>
 

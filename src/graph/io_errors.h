@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "errors.h"
+#include "graph/errors.h"
 
 namespace graph {
 

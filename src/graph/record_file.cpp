@@ -1,4 +1,4 @@
-#include "record_file.h"
+#include "graph/record_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "io_errors.h"
+#include "graph/io_errors.h"
 
 namespace graph {
 

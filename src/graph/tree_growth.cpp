@@ -1,4 +1,4 @@
-#include "tree_growth.h"
+#include "graph/tree_growth.h"
 
 namespace graph {
 

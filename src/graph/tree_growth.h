@@ -1,7 +1,7 @@
 // Prim's growth of a minimum spanning tree from vertex 1 over WeightMatrix into TreeMatrix.
 #pragma once
 
-#include "graph_state.h"
+#include "graph/graph_state.h"
 
 namespace graph {
 

@@ -8,12 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <stdexcept>
 #include <vector>
+
+#include "errors/program_error.h"
+#include "help/help_exit.h"
 
 namespace help {
 namespace {
@@ -66,51 +67,6 @@ bool removeTreeAt(int parent, const char* name) {
     return ::unlinkat(parent, name, AT_REMOVEDIR) == 0 && emptied;
 }
 
-// Folders of live HelpFolder objects, for removal at exit(). Kept in fixed storage that no
-// destructor touches, because exit() may run after other static objects are gone.
-constexpr int MaxLive = 8;
-constexpr size_t MaxPath = 4096;
-char liveFolders[MaxLive][MaxPath];
-
-// Runs within exit() while a help folder is still there, which happens only when the program
-// ends without returning from main (Qt calls exit() when the X connection breaks). The help's
-// search threads may still be running, and tearing down what they use would crash them, so the
-// process ends here, right after the folders are gone.
-void endWithTheHelpOpen(int status, void*) {
-    bool any = false;
-    for (char* path : liveFolders) {
-        if (path[0] != '\0') {
-            // A search or index thread may still add a file (a database journal) meanwhile.
-            for (int attempt = 0; attempt < 100 && !removeTree(path); ++attempt) ::usleep(1000);
-            path[0] = '\0';
-            any = true;
-        }
-    }
-    if (any) {
-        std::fflush(nullptr);
-        ::_exit(status);
-    }
-}
-
-void rememberLive(const std::string& path) {
-    armExitCleanup();
-    if (path.size() >= MaxPath)
-        return;
-    for (char* slot : liveFolders) {
-        if (slot[0] == '\0') {
-            std::memcpy(slot, path.c_str(), path.size() + 1);
-            return;
-        }
-    }
-}
-
-void forgetLive(const std::string& path) {
-    for (char* slot : liveFolders) {
-        if (path == slot)
-            slot[0] = '\0';
-    }
-}
-
 bool isHelpFolderName(const char* name) {
     const size_t prefix = std::strlen(FolderPrefix);
     return std::strncmp(name, FolderPrefix, prefix) == 0 && std::strlen(name) == prefix + 6;
@@ -133,36 +89,6 @@ bool isStale(int fd, int minimumAgeSeconds) {
 }
 
 }  // namespace
-
-namespace {
-
-bool anyLive() {
-    for (const char* path : liveFolders) {
-        if (path[0] != '\0')
-            return true;
-    }
-    return false;
-}
-
-// exit() destroys the thread-local objects of its calling thread before it runs any exit
-// routine. Routines that other code adds after the help's (as Qt Help's threads first use
-// something) would otherwise run first and tear down what those threads still use, so this
-// object adds the help's routine once more at that moment, ahead of all of them.
-struct AheadOfEveryExitRoutine {
-    ~AheadOfEveryExitRoutine() {
-        if (anyLive())
-            ::on_exit(endWithTheHelpOpen, nullptr);
-    }
-};
-
-}  // namespace
-
-void armExitCleanup() {
-    ::on_exit(endWithTheHelpOpen, nullptr);
-    // Made in the thread that opens the help, the one whose exit() Qt calls.
-    static thread_local AheadOfEveryExitRoutine ahead;
-    (void)ahead;
-}
 
 std::string temporaryBase() {
     const char* tmpdir = std::getenv("TMPDIR");
@@ -215,23 +141,23 @@ int sweepStaleFolders(const std::string& base, int minimumAgeSeconds) {
 HelpFolder::HelpFolder(const std::string& base) {
     std::string pattern = base + (base.empty() || base.back() != '/' ? "/" : "") + FolderPrefix + "XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("mkdtemp");
+        throw errors::ProgramError("mkdtemp");
     m_path = pattern;
-    rememberLive(m_path);
+    rememberLiveFolder(m_path);
     const std::string lockPath = m_path + "/" + LockFileName;
     m_lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_lockFd < 0 || ::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
         if (m_lockFd >= 0)
             ::close(m_lockFd);
         removeTree(m_path);
-        forgetLive(m_path);
-        throw std::runtime_error("lock");
+        forgetLiveFolder(m_path);
+        throw errors::ProgramError("lock");
     }
 }
 
 HelpFolder::~HelpFolder() {
     removeTree(m_path);
-    forgetLive(m_path);
+    forgetLiveFolder(m_path);
     ::close(m_lockFd);
 }
 

@@ -1,6 +1,6 @@
 // The help's private temporary folder: where it lives, how it is made and locked, how it goes
-// away (also when the program ends through exit() with Qt half torn down), and the sweep at
-// start that removes the folders earlier runs left behind. Plain POSIX, no Qt objects.
+// away (also when the program ends through exit(), help_exit.h), and the sweep at start that
+// removes the folders earlier runs left behind. Plain POSIX, no Qt objects.
 #pragma once
 
 #include <string>
@@ -24,18 +24,13 @@ bool removeTree(const std::string& path);
 // missing or not locked. Returns the number removed.
 int sweepStaleFolders(const std::string& base, int minimumAgeSeconds = 60);
 
-// Makes exit() remove the live help folders before it tears anything down that was set up
-// before this call, and then end the process at once with exit's status (the help's threads
-// may still run). The latest call counts; HelpFolder makes the first, and the help makes one
-// more once its engine is set up. Without a live folder exit() goes on as usual.
-void armExitCleanup();
-
 // A fresh folder FolderPrefix + XXXXXX under a base folder, mode 0700, locked through its lock
 // file while this object lives, removed with it. Also removed when the process ends with
-// exit() while the object is still alive (the X connection lost, say).
+// exit() from the thread that made it while the object is still alive (the X connection lost,
+// say).
 class HelpFolder {
 public:
-    // Throws std::runtime_error when the folder or its lock file cannot be made.
+    // Throws errors::ProgramError when the folder or its lock file cannot be made.
     explicit HelpFolder(const std::string& base);
     ~HelpFolder();
     HelpFolder(const HelpFolder&) = delete;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <stdexcept>
 #include <utility>
 
 #include "help/help_folder.h"
@@ -60,11 +59,10 @@ void HelpLauncher::open() {
     if (!m_window) {
         try {
             prepareFolder();
-            prepareHelpViewer();
-            m_window = makeHelpWindow(writeHelpFile(), folder() + QStringLiteral("/help.qhc"), pageUrl());
-            // After the engine has set up Qt SQL, so that an exit() with the help open ends
-            // the process before Qt SQL is torn down under the help's threads.
-            armExitCleanup();
+            // The viewer first: loading its library brings the compiled help written out here.
+            const HelpViewer& viewer = helpViewer();
+            m_window =
+                viewer.makeHelpWindow(writeHelpFile(), folder() + QStringLiteral("/help.qhc"), pageUrl());
             if (this == programHelp)
                 releaseBeforeQtSql();
         } catch (...) {
@@ -83,7 +81,7 @@ void HelpLauncher::prepareFolder() {
         m_tempBase.isEmpty() ? temporaryBase() : QFile::encodeName(m_tempBase).toStdString();
     try {
         m_dir = std::make_unique<HelpFolder>(base);
-    } catch (const std::runtime_error&) {
+    } catch (const errors::ProgramError&) {
         failToOpen("не удаётся создать временную папку для файла справки.");
     }
 }

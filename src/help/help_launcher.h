@@ -26,7 +26,7 @@ public:
     HelpLauncher& operator=(const HelpLauncher&) = delete;
 
     // Shows the help window at the page, or brings it to the front when it is already open.
-    // Throws std::runtime_error with a Russian sentence when the help cannot be opened (the
+    // Throws errors::ProgramError with a Russian sentence when the help cannot be opened (the
     // temporary folder cannot be made or written, the help file is missing or damaged); then
     // nothing is left behind and a later call tries again from the start.
     void open();

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
-#include <stdexcept>
 
+#include "errors/program_error.h"
 #include "help/help_resources.h"
 #include "help/jpeg_decoder.h"
 #include "platform/error_report.h"
@@ -15,7 +15,7 @@ QByteArray helpBadgeData() {
     initHelpResources();
     QFile file(QStringLiteral(":/help/help_badge.jpg"));
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Рисунок справки не найден среди ресурсов программы");
+        throw errors::ProgramError("Рисунок справки не найден среди ресурсов программы");
     return file.readAll();
 }
 

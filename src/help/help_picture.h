@@ -15,7 +15,7 @@ public:
 
     explicit HelpPicture(QWidget* parent = nullptr);
 
-    // The decoded badge; decodes it now if no paint has done so yet. Throws std::runtime_error
+    // The decoded badge; decodes it now if no paint has done so yet. Throws errors::ProgramError
     // when the embedded picture cannot be decoded.
     const QImage& picture();
 

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "help/help_page_view.h"
+#include "platform/screen_fit.h"
 #include "platform/screen_place.h"
 
 namespace help {
@@ -69,6 +70,8 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QUrl& startPage)
     const QRect place = screenRect(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), PreferredSize));
     move(place.topLeft());
     resize(place.size());
+    // A window manager's frame is known only once the window is shown.
+    platform::keepInsideScreen(this, 50);
     // The splitter keeps the pane's width only once it has its own size.
     layout->activate();
     splitter->setSizes({navigationWidth(), place.width() - navigationWidth()});

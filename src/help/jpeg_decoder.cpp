@@ -3,12 +3,13 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jerror.h>
 #include <jpeglib.h>
+
+#include "errors/program_error.h"
 
 namespace help {
 namespace {
@@ -53,8 +54,8 @@ void installErrorManager(jpeg_decompress_struct& cinfo, ErrorManager& manager) {
 }
 
 [[noreturn]] void throwDamaged(const char* libjpegMessage) {
-    throw std::runtime_error(std::string("Рисунок JPEG повреждён и не может быть прочитан (") +
-                             libjpegMessage + ")");
+    throw errors::ProgramError(std::string("Рисунок JPEG повреждён и не может быть прочитан (") +
+                               libjpegMessage + ")");
 }
 
 // Copies the decoded rows into `image`, which has the header's size and format. It holds only
@@ -107,7 +108,7 @@ bool readStream(const QByteArray& data, ErrorManager& manager, JpegInfo& info, Q
 
 JpegInfo inspectJpeg(const QByteArray& data) {
     if (data.isEmpty())
-        throw std::runtime_error("Рисунок JPEG пуст и не может быть прочитан");
+        throw errors::ProgramError("Рисунок JPEG пуст и не может быть прочитан");
     ErrorManager manager;
     JpegInfo info{};
     if (!readStream(data, manager, info, nullptr))
@@ -118,12 +119,12 @@ JpegInfo inspectJpeg(const QByteArray& data) {
 QImage decodeJpeg(const QByteArray& data) {
     const JpegInfo info = inspectJpeg(data);
     if (info.components != 1 && info.components != 3)
-        throw std::runtime_error("Рисунок JPEG имеет " + std::to_string(info.components) +
-                                 " цветовых компонента, а прочесть можно только 1 или 3");
+        throw errors::ProgramError("Рисунок JPEG имеет " + std::to_string(info.components) +
+                                   " цветовых компонента, а прочесть можно только 1 или 3");
     QImage image(info.width, info.height,
                  info.components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
-        throw std::runtime_error("Для рисунка JPEG не хватает памяти");
+        throw errors::ProgramError("Для рисунка JPEG не хватает памяти");
     ErrorManager manager;
     JpegInfo again{};
     if (!readStream(data, manager, again, &image))

@@ -14,12 +14,12 @@ struct JpegInfo {
     bool progressive;
 };
 
-// Reads the stream's header only. Throws std::runtime_error (a Russian sentence naming
+// Reads the stream's header only. Throws errors::ProgramError (a Russian sentence naming
 // libjpeg's complaint) when the data is not a readable JPEG stream.
 JpegInfo inspectJpeg(const QByteArray& data);
 
 // Decodes the whole stream into an RGB32 image (grey streams into Grayscale8). Any corrupt-data
-// warning of libjpeg counts as damage: throws std::runtime_error rather than show a patched image.
+// warning of libjpeg counts as damage: throws errors::ProgramError rather than show a patched image.
 QImage decodeJpeg(const QByteArray& data);
 
 }  // namespace help

@@ -1,6 +1,8 @@
 // The program's own libraries that are loaded when first needed rather than at start-up (the
 // help's, the SVG writer's), so that what they link (Qt Help, Qt SQL, Qt SVG) costs nothing
-// until then.
+// until then: about 5 % of the instructions of a start (docs/performance.md). Each exports one
+// entry point that gives the program its interface (help/help_viewer.h,
+// teaching_window/svg_writer_library.h); the executable links neither implementation.
 #pragma once
 
 #include <QFunctionPointer>

@@ -8,7 +8,8 @@ namespace platform {
 
 // While it lives, `font` is the application's font for whatever Qt makes meanwhile; no widget is
 // told of it. Qt's line edit lays its empty text out once in the application's font before it
-// takes its own, and would load the desktop's default family at start only for that.
+// takes its own, and would load the desktop's default family at start only for that (about 6 %
+// of the instructions of a start, docs/performance.md).
 // Setting the application's font marks it as the program's, and Qt then no longer takes the
 // desktop's font on a theme change; the first stand-in therefore installs a watcher that takes
 // it on every theme change.

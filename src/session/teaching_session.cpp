@@ -7,9 +7,10 @@
 
 namespace session {
 
-TeachingSession::TeachingSession(QObject* parent) : QObject(parent) {}
+TeachingSession::TeachingSession(QObject* parent) : QObject(parent), m_practice(new PracticeState(this)) {}
 
 void TeachingSession::setComputed(const graph::GraphState& state) {
+    m_practice->end();
     m_hasGraph = true;
     m_n = graph::walkedCount(state);
     m_computed = state.WeightMatrix;
@@ -61,6 +62,7 @@ void TeachingSession::setMethods(Methods methods) {
     m_position = 0;
     emit methodsChanged(m_methods);
     emit runChanged();
+    m_practice->followOwner();
 }
 
 void TeachingSession::setStart(int vertex) {
@@ -112,6 +114,7 @@ void TeachingSession::rebuild(Keep keep) {
     updateWhatIf();
     emit runChanged();
     emit whatIfChanged();
+    m_practice->followOwner();
 }
 
 void TeachingSession::clearRun(const std::string& refusal) {

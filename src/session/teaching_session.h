@@ -2,7 +2,7 @@
 // compute, the weights tried on it, the method and the start vertex, the position in the run and
 // the picked edge, with the core's explanation of all of it (both traces, the summary, the
 // what-if of the picked edge). Every change is told by a signal; the teaching window and its
-// handouts are views of it. A practice state is meant to join these beside the run.
+// handouts are views of it. The practice state stands beside the run.
 #pragma once
 
 #include <QObject>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graph/graph_state.h"
+#include "session/practice_state.h"
 #include "teaching/analysis.h"
 #include "teaching/graph_view.h"
 
@@ -86,6 +87,10 @@ public:
     // The what-if of the picked pair, worked out when the pick or the weights change.
     const std::optional<WhatIfAnswer>& whatIf() const { return m_whatIf; }
 
+    // The student's own building of the tree; a new compute ends it, a new method, start or
+    // weight starts it again.
+    PracticeState* practice() const { return m_practice; }
+
 signals:
     // The run was worked out again (new graph, weights, method or start): everything may differ,
     // the position and last() included; positionChanged does not come with it.
@@ -119,6 +124,7 @@ private:
     int m_last = 0;
     std::optional<EdgeKey> m_selected;
     std::optional<WhatIfAnswer> m_whatIf;
+    PracticeState* m_practice;
 };
 
 }  // namespace session

@@ -1,19 +1,17 @@
 #include "teaching_window/svg_writer.h"
 
+#include <QBuffer>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace teaching_window {
 
-bool writeSvg(const QString& path, QSize size, const Painting& paint, QString& reason) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-        return false;
-    }
+QByteArray renderSvg(QSize size, const Painting& paint) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(96);
@@ -22,11 +20,7 @@ bool writeSvg(const QString& path, QSize size, const Painting& paint, QString& r
         QPainter painter(&generator);
         paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    if (file.error() != QFileDevice::NoError || !file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
+    return bytes;
 }
 
 }  // namespace teaching_window

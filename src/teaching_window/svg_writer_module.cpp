@@ -1,10 +1,11 @@
-// The entry point of libproject1_svg.so, which the program looks up by this unmangled name.
+// The one entry point of libproject1_svg.so, which the program looks up by this unmangled name
+// (svg_writer_library.cpp).
 #include <QtGlobal>
 
 #include "teaching_window/svg_writer.h"
 
-// Does what teaching_window::writeSvg does.
-extern "C" Q_DECL_EXPORT bool project1WriteSvg(const QString& path, QSize size,
-                                               const teaching_window::Painting& paint, QString& reason) {
-    return teaching_window::writeSvg(path, size, paint, reason);
+// Does what teaching_window::renderSvg does, its result in `bytes`.
+extern "C" Q_DECL_EXPORT void project1RenderSvg(QSize size, const teaching_window::Painting& paint,
+                                                QByteArray& bytes) {
+    bytes = teaching_window::renderSvg(size, paint);
 }

@@ -27,6 +27,8 @@
 #include "teaching_window/method_list.h"
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
+#include "teaching_window/practice_panel.h"
+#include "teaching_window/print_actions.h"
 #include "teaching_window/stepper.h"
 
 namespace teaching_window {
@@ -92,6 +94,8 @@ void TeachingWindow::createControls() {
         named(new QPushButton(text("Копировать протокол"), this), "copyProtocol", "Копировать протокол",
               "Скопировать пояснения всех шагов в буфер обмена обычным текстом");
 
+    m_printing = new PrintActions(this, m_session, [this] { return positions(); });
+
     m_noticeBar = new QWidget(this);
     m_noticeBar->setObjectName(QStringLiteral("noticeBar"));
     m_notice =
@@ -134,6 +138,7 @@ void TeachingWindow::createControls() {
 
     m_stepper = new Stepper(m_session, this);
     m_stepper->setObjectName(QStringLiteral("stepper"));
+    m_practicePanel = new PracticePanel(m_session, this);
     for (QPushButton* button : {m_savePicture, m_copyProtocol, m_compute, m_reset, m_showAlternative})
         button->setCursor(Qt::PointingHandCursor);
 }
@@ -152,6 +157,15 @@ void TeachingWindow::layOut() {
     top->addStretch(1);
     top->addWidget(m_savePicture);
     top->addWidget(m_copyProtocol);
+    // The handouts on a line of their own: beside the rest, the bar would not fit a 1024 px screen.
+    auto* handouts = new QHBoxLayout;
+    auto* handoutLabel = new QLabel(text("На бумаге:"), this);
+    handoutLabel->setBuddy(m_printing->choice());
+    handouts->addStretch(1);
+    handouts->addWidget(handoutLabel);
+    handouts->addWidget(m_printing->choice());
+    handouts->addWidget(m_printing->printButton());
+    handouts->addWidget(m_printing->pdfButton());
 
     // The notice wraps in a narrow window; the button keeps room around its text.
     m_notice->setWordWrap(true);
@@ -188,6 +202,7 @@ void TeachingWindow::layOut() {
     auto* column = m_column = new QWidget(this);
     auto* right = new QVBoxLayout(column);
     right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(m_practicePanel->toggle());
     auto* matrixLabel = new QLabel(text("Матрица весов (только для чтения):"), this);
     matrixLabel->setBuddy(m_matrix);
     matrixLabel->setWordWrap(true);
@@ -195,6 +210,7 @@ void TeachingWindow::layOut() {
     right->addWidget(m_mainLayout);
     right->addWidget(matrixLabel);
     right->addWidget(m_matrix);
+    right->addWidget(m_practicePanel, 1);
     right->addWidget(m_whatIfBox);
     right->addWidget(m_summaryBox, 1);
     // Narrow enough that both methods' pseudo-code fits beside it on a 960 px wide screen (1920 px
@@ -222,16 +238,25 @@ void TeachingWindow::layOut() {
     // Narrow margins leave the room for both methods side by side on a 960 px wide screen.
     page->setContentsMargins(6, 6, 6, 6);
     page->addLayout(top);
+    page->addWidget(createDocumentHeader());
+    page->addLayout(handouts);
     page->addWidget(m_noticeBar);
     page->addWidget(middle, 1);
     page->addWidget(m_stepper);
 
     setTabOrder(m_methods, m_start);
     setTabOrder(m_start, m_mainLayout);
-    setTabOrder(m_mainLayout, m_savePicture);
+    setTabOrder(m_mainLayout, m_practicePanel->toggle());
+    setTabOrder(m_practicePanel->toggle(), m_savePicture);
     setTabOrder(m_savePicture, m_copyProtocol);
     setTabOrder(m_copyProtocol, m_compute);
     setTabOrder(m_compute, m_primPanel->canvas());
+    orderDocumentControls();
+    // The handouts' line comes under the document's.
+    setTabOrder(m_newExercise, m_printing->choice());
+    setTabOrder(m_printing->choice(), m_printing->printButton());
+    setTabOrder(m_printing->printButton(), m_printing->pdfButton());
+    setTabOrder(m_printing->pdfButton(), m_compute);
 }
 
 void TeachingWindow::connectControls() {
@@ -251,7 +276,13 @@ void TeachingWindow::connectControls() {
     connect(m_compute, &QPushButton::clicked, this, &TeachingWindow::computeRequested);
     connect(m_showAlternative, &QPushButton::toggled, this, [this] { showPosition(); });
     for (MethodPanel* panel : {m_primPanel, m_kruskalPanel}) {
-        connect(panel->canvas(), &GraphCanvas::edgeClicked, m_session, &session::TeachingSession::select);
+        // While the student practises, a click on an edge is a pick; otherwise it selects it.
+        connect(panel->canvas(), &GraphCanvas::edgeClicked, this, [this](std::optional<EdgeKey> edge) {
+            if (!m_session->practice()->active())
+                m_session->select(edge);
+            else if (edge)
+                m_session->practice()->pick(edge->a, edge->b);
+        });
         connect(panel->canvas(), &GraphCanvas::edgeHovered, this, [this](std::optional<EdgeKey> edge) {
             m_matrix->setHoveredEdge(edge);
             for (MethodPanel* other : {m_primPanel, m_kruskalPanel}) other->canvas()->setHovered(edge);
@@ -263,6 +294,12 @@ void TeachingWindow::connectControls() {
     });
     connect(m_weight, &QSpinBox::valueChanged, m_session, &session::TeachingSession::tryWeight);
     connect(m_reset, &QPushButton::clicked, m_session, &session::TeachingSession::resetWeights);
+    m_practicePanel->watchMatrix(m_matrix);
+    connect(m_practicePanel, &PracticePanel::pictureChanged, this, &TeachingWindow::showPosition);
+    connect(m_practicePanel, &PracticePanel::flashed, this,
+            [this] { shownPanels().front()->canvas()->setScene(m_practicePanel->frame(positions()).scene); });
+    connect(m_practicePanel, &PracticePanel::solutionRequested, this, &TeachingWindow::showSolution);
+    connect(m_practicePanel, &PracticePanel::computeHeld, this, &TeachingWindow::showComputed);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &TeachingWindow::helpRequested);
     // A second window closes with Escape, as a student expects; F5 in the main window opens it again.
@@ -287,10 +324,13 @@ void TeachingWindow::connectSession() {
                 m_matrix->setSelectedEdge(edge);
             });
     connect(m_session, &session::TeachingSession::whatIfChanged, this, &TeachingWindow::showWhatIf);
+    connect(m_session->practice(), &session::PracticeState::activeChanged, this,
+            &TeachingWindow::showPracticeMode);
 }
 
 bool TeachingWindow::stepperKey(const QKeyEvent& key) {
-    if (key.modifiers() & ~Qt::KeypadModifier)
+    // While the student practises there is no replay to step through.
+    if ((key.modifiers() & ~Qt::KeypadModifier) || m_session->practice()->active())
         return false;
     switch (key.key()) {
         case Qt::Key_Home:

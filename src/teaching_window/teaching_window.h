@@ -30,6 +30,8 @@ using scene::Method;
 using teaching::EdgeKey;
 class MatrixView;
 class MethodPanel;
+class PracticePanel;
+class PrintActions;
 class Stepper;
 
 class TeachingWindow : public QWidget {
@@ -74,13 +76,28 @@ public:
     // Saves the pictures of the current step; the message of a failure, empty on success.
     QString savePicture(const QString& path) const;
 
+    // What the shown graph is, in the row under the controls: a file's or an example's title
+    // or a variant's number and parameters, and its note; each line hides when it is empty.
+    void setDocumentHeading(const QString& heading, const QString& note);
+    QString documentHeading() const;  // empty while there is none
+    // The entries of the menu «Примеры», one per title, in order; choosing one emits its index.
+    void setExamples(const QStringList& titles);
+
     Stepper* stepper() const { return m_stepper; }
     MethodPanel* panel(Method method) const { return method == Method::Prim ? m_primPanel : m_kruskalPanel; }
     MatrixView* matrix() const { return m_matrix; }
+    PracticePanel* practicePanel() const { return m_practicePanel; }
+    PrintActions* printing() const { return m_printing; }
 
 signals:
     void computeRequested();
     void helpRequested();
+    // «Открыть…», «Сохранить…», an entry of «Примеры» and «Новое задание…»: the main window
+    // opens, saves and makes the graph.
+    void openRequested();
+    void saveRequested();
+    void exampleRequested(int index);
+    void newExerciseRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -92,6 +109,8 @@ private:
     void layOut();
     void connectControls();
     void connectSession();
+    QWidget* createDocumentHeader();
+    void orderDocumentControls();
     void showMethods();
     void showRun();
     void buildFrames();
@@ -105,6 +124,9 @@ private:
     bool stepperKey(const QKeyEvent& key);
     // Whether the key stays with the control that has the focus rather than stepping.
     bool keyStaysWith(const QWidget* focus, const QKeyEvent& key) const;
+    void showPracticeMode(bool on);
+    void showPractice();
+    void showSolution(int steps);
     scene::Positions positions() const;
     std::vector<MethodPanel*> shownPanels() const;
     // Widens the right column to what its matrix asks, as far as the pictures can give.
@@ -124,6 +146,7 @@ private:
     QCheckBox* m_mainLayout;
     QPushButton* m_savePicture;
     QPushButton* m_copyProtocol;
+    PrintActions* m_printing;
     QWidget* m_noticeBar;
     QLabel* m_notice;
     QPushButton* m_compute;
@@ -138,6 +161,14 @@ private:
     QPlainTextEdit* m_summaryText;
     QPushButton* m_showAlternative;
     Stepper* m_stepper;
+    PracticePanel* m_practicePanel;
+    QPushButton* m_open = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_examples = nullptr;
+    QPushButton* m_newExercise = nullptr;
+    QWidget* m_header = nullptr;
+    QLabel* m_heading = nullptr;
+    QLabel* m_documentNote = nullptr;
     QSplitter* m_splitter = nullptr;
     QWidget* m_column = nullptr;
 };

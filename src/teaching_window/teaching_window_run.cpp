@@ -19,6 +19,7 @@
 #include "teaching_window/matrix_view.h"
 #include "teaching_window/method_panel.h"
 #include "teaching_window/picture_export.h"
+#include "teaching_window/practice_panel.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
 
@@ -37,10 +38,12 @@ QString text(const std::string& utf8) {
 }  // namespace
 
 void TeachingWindow::showComputed(const graph::GraphState& state) {
+    if (!m_practicePanel->mayEndFor(state))
+        return;
     m_noticeBar->hide();
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_methods, m_mainLayout, m_savePicture, m_copyProtocol, m_matrix,
-                                         m_whatIfBox, m_summaryBox, m_stepper})
+                                         m_whatIfBox, m_summaryBox, m_stepper, m_practicePanel->toggle()})
         control->setEnabled(true);
     m_session->setComputed(state);
     {
@@ -54,9 +57,9 @@ void TeachingWindow::showComputed(const graph::GraphState& state) {
 void TeachingWindow::showNothing(const QString& notice) {
     showNotice(notice);
     m_kruskalPanel->hide();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_methods, m_start, m_mainLayout, m_savePicture, m_copyProtocol,
-                                         m_matrix, m_whatIfBox, m_summaryBox, m_stepper})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_methods, m_start, m_mainLayout, m_savePicture, m_copyProtocol, m_matrix, m_whatIfBox,
+             m_summaryBox, m_stepper, m_practicePanel->toggle()})
         control->setEnabled(false);
 }
 
@@ -114,6 +117,9 @@ scene::Positions TeachingWindow::positions() const {
 }
 
 std::vector<MethodPanel*> TeachingWindow::shownPanels() const {
+    if (m_session->practice()->active())
+        return {m_session->practice()->method() == teaching::PracticeMethod::Kruskal ? m_kruskalPanel
+                                                                                     : m_primPanel};
     switch (methods()) {
         case session::Methods::Prim:
             return {m_primPanel};
@@ -168,6 +174,10 @@ void TeachingWindow::buildFrames() {
 }
 
 void TeachingWindow::showPosition() {
+    if (m_session->practice()->active()) {
+        showPractice();
+        return;
+    }
     if (!m_prim || !m_kruskal)
         return;
     const int position = m_session->position();
@@ -220,6 +230,10 @@ void TeachingWindow::showWhatIf() {
 
 QString TeachingWindow::protocolText() const {
     QStringList lines;
+    if (m_session->practice()->active()) {
+        for (const std::string& line : m_session->practice()->protocol()) lines << text(line);
+        return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
     for (MethodPanel* panel : shownPanels())
         if (const scene::Walkthrough* walk = walkthrough(panel->method())) {
             lines << walk->protocol();

@@ -51,6 +51,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), m_content(new QWidget(thi
     setTabOrderAndNames();
     connectHandlers();
     createTeachingEntry();
+    createDocumentEntry();
     FormCreate();
 }
 

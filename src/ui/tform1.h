@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QScrollArea>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
+#include "documents/graph_document.h"
 #include "drawing/canvas.h"
 #include "drawing/layout.h"
 #include "graph/graph_state.h"
@@ -118,8 +120,35 @@ public:
     void openTeachingWindow();
     teaching_window::TeachingWindow* teachingWindow() const { return m_teaching.get(); }
 
+    // Graph files, without a visible control: Ctrl+O, Ctrl+S, Ctrl+Shift+S and a dropped file.
+    // Opening asks first when the weight grid changed since the last compute or opening, then
+    // sets the count through the OK button's handler, the cells, the vertices by presses on the
+    // source picture when the file has positions (random placement unticked), and presses the
+    // compute button. A file that does not read throws documents::FileError and changes nothing.
+    void openGraphFile(const QString& path);
+    // The same for a document that comes from no file (an example, a variant); false when the
+    // user kept the grid.
+    bool openDocument(const documents::GraphDocument& document);
+    // Writes the weight grid (the half right of the diagonal, as the compute reads it) to the
+    // file: throws EConvertError for a cell that is no weight, documents::FileError when the
+    // file cannot be written (then the old file stays as it was).
+    void saveGraphFile(const QString& path);
+    // Ctrl+O: asks for a file and opens it. Ctrl+S: saves to the file last opened or saved, or
+    // asks for a name. Ctrl+Shift+S: always asks.
+    void openGraphFileInteractively();
+    void saveGraphFileInteractively();
+    void saveGraphFileAs();
+    // What the last opened or saved graph was: its title, note and variant (empty before any).
+    const documents::GraphDocument& document() const { return m_document; }
+    QString documentPath() const { return m_documentPath; }
+
+signals:
+    // After a graph was opened or saved: document() and documentPath() tell which.
+    void documentChanged();
+
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createControls();
@@ -130,8 +159,22 @@ private:
     void clearPictures();
     void fillWeightCellsWithDash();
     void createTeachingEntry();
-    void showPictureMenu(platform::PictureBox* picture, const QPoint& at);
+    void showPictureMenu(const QPoint& at);
     void followCompute();
+    void createDocumentEntry();
+    QStringList weightGridTexts() const;
+    void rememberWeightGrid();
+    bool weightGridChanged() const;
+    bool mayReplaceWeightGrid();
+    void applyDocument(const documents::GraphDocument& document, const QString& path);
+    documents::GraphDocument documentFromWeightGrid() const;
+    QString chooseGraphFile(bool forSaving);
+    QWidget* dialogParent();
+    void connectTeachingDocuments();
+    void showDocumentInTeaching();
+    void followDocument();
+    void openExample(int index);
+    void openNewExercise();
 
     QWidget* m_content;
     graph::GraphState m_state;
@@ -143,6 +186,10 @@ private:
     bool m_activatedOnce = false;
     std::optional<graph::GraphState> m_computed;
     std::unique_ptr<teaching_window::TeachingWindow> m_teaching;
+    std::optional<QStringList> m_gridAtComputeOrOpen;  // count and weight cells then
+    documents::GraphDocument m_document;
+    QString m_documentPath;
+    documents::VariantInfo m_lastExercise;  // what «Новое задание…» starts with
 };
 
 // The program's one window, set as soon as the window starts being built.

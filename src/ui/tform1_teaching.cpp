@@ -1,6 +1,10 @@
 // What the main window gains for the teaching window: the button «Разбор по шагам» after the
-// help holder in the tab order, F5, and the context menu of both pictures, which also saves the
-// picture as drawn. Nothing of the original controls changes.
+// help holder in the tab order, F5, and the pictures' menu, which also saves either picture as
+// drawn. Nothing of the original controls changes: every press on the source picture places a
+// vertex and opens no menu, so the menu opens from a right press on the tree picture (which
+// clicks nothing there) or from the keyboard.
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -41,25 +45,55 @@ void TForm1::createTeachingEntry() {
     connect(f5, &QShortcut::activated, this,
             [this] { platform::guard(this, [this] { openTeachingWindow(); }); });
 
-    for (platform::PictureBox* picture : {Image1, Image2}) {
-        picture->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(picture, &QWidget::customContextMenuRequested, this,
-                [this, picture](const QPoint& at) { showPictureMenu(picture, at); });
-    }
+    Image2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showPictureMenu(Image2->mapToGlobal(at)); });
+    // The menu key reaches the focused control as a context menu request; Shift+F10 asks the same.
+    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(shiftF10, &QShortcut::activated, this, [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != this)
+            focus = this;
+        const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+        QApplication::sendEvent(focus, &request);
+    });
 }
 
-void TForm1::showPictureMenu(platform::PictureBox* picture, const QPoint& at) {
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    // A keyboard request that no control took for a menu of its own (the count box and a cell
+    // being edited have theirs) opens the pictures' menu on the tree picture.
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const QRect shown = Image2->visibleRegion().boundingRect();
+    showPictureMenu(shown.isEmpty() ? event->globalPos()
+                                    : Image2->mapToGlobal(shown.topLeft() + QPoint(20, 20)));
+}
+
+void TForm1::showPictureMenu(const QPoint& at) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("pictureMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(text("Разбор по шагам…"), this,
                     [this] { platform::guard(this, [this] { openTeachingWindow(); }); });
-    const QString name = picture == Image1 ? text("исходный граф.png") : text("остов.png");
-    menu->addAction(text("Сохранить рисунок…"), this, [this, picture, name] {
-        platform::guard(this,
-                        [&] { teaching_window::saveBitmapInteractively(this, name, picture->bitmap()); });
-    });
-    menu->popup(picture->mapToGlobal(at));
+    menu->addSeparator();
+    const struct {
+        const char* item;
+        platform::PictureBox* picture;
+        const char* fileName;
+    } saves[] = {{"Сохранить схему исходного графа…", Image1, "исходный граф.png"},
+                 {"Сохранить остов…", Image2, "остов.png"}};
+    for (const auto& save : saves) {
+        menu->addAction(text(save.item), this, [this, save] {
+            platform::guard(this, [&] {
+                teaching_window::saveBitmapInteractively(this, text(save.fileName), save.picture->bitmap());
+            });
+        });
+    }
+    menu->popup(at);
 }
 
 void TForm1::openTeachingWindow() {
@@ -71,6 +105,7 @@ void TForm1::openTeachingWindow() {
                 [this] { platform::guard(this, [] { help::launcher().open(); }); });
         if (m_computed)
             m_teaching->showComputed(*m_computed);
+        connectTeachingDocuments();
     }
     if (m_teaching->isMinimized())
         m_teaching->showNormal();
@@ -82,6 +117,8 @@ void TForm1::openTeachingWindow() {
 
 void TForm1::followCompute() {
     m_computed = m_state;
+    rememberWeightGrid();
+    followDocument();
     if (m_teaching)
         m_teaching->showComputed(m_state);
 }

@@ -226,6 +226,25 @@ TEST(ExchangeLock, IsHeldUntilReleasedAndWritesNoFile) {
     EXPECT_EQ(std::filesystem::directory_iterator(root.path()), std::filesystem::directory_iterator());
 }
 
+TEST(ExchangeLock, AnEmptyFolderNameLocksTheCurrentFolder) {
+    ScratchDir root;
+    ScratchDir elsewhere;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(root.path());
+    OtherInstance here(root.path());
+    OtherInstance other(elsewhere.path());
+    {
+        const ExchangeLock lock("");
+        EXPECT_FALSE(here.lock()) << "the current folder is not locked";
+        EXPECT_TRUE(other.lock()) << "another folder is locked instead";
+        other.unlock();
+    }
+    EXPECT_TRUE(here.lock());
+    here.unlock();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(std::filesystem::directory_iterator(root.path()), std::filesystem::directory_iterator());
+}
+
 TEST(ExchangeLock, GivesUpWithTheFallbackWhenAnotherInstanceKeepsIt) {
     ScratchDir root;
     OtherInstance other(root.path());

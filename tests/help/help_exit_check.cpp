@@ -12,9 +12,11 @@
 
 #include "help/help_launcher.h"
 #include "help/help_window.h"
+#include "help/linked_help_viewer.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    help::useHelpViewer(help::linkedHelpViewer);
     QString folder;
     qsizetype connectionsAtRelease = -1;
     {

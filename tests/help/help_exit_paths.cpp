@@ -13,18 +13,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/quit_signals.h"
 #include "help/help_launcher.h"
 #include "help/help_window.h"
-#include "platform/quit_signals.h"
+#include "help/linked_help_viewer.h"
 
 int main(int argc, char** argv) {
     if (argc != 2)
         return 64;
     const bool exitFromTheLoop = std::strcmp(argv[1], "exit") == 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    help::useHelpViewer(help::linkedHelpViewer);
     QApplication application(argc, argv);
     help::ProgramHelp programHelp;
-    platform::QuitOnSignals quitOnSignals;
+    app::QuitOnSignals quitOnSignals;
     help::launcher().open();
     auto* input =
         help::launcher().helpWindow()->engine()->searchEngine()->queryWidget()->findChild<QLineEdit*>();

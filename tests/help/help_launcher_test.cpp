@@ -24,13 +24,14 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
-#include <stdexcept>
 #include <string>
 
+#include "errors/program_error.h"
 #include "help/help_launcher.h"
 #include "help/help_page_view.h"
 #include "help/help_window.h"
 #include "help_wait.h"
+#include "platform/screen_fit.h"
 
 namespace {
 
@@ -101,6 +102,31 @@ TEST(HelpWindowPlace, PreferredSizeFiftyPixelsInReducedAndMovedToFitTheScreen) {
         const QRect place = help::HelpWindow::screenRect(row.available);
         EXPECT_EQ(place, row.expected);
         EXPECT_TRUE(row.available.contains(place));
+    }
+}
+
+// Once a window manager has framed the window, the window with its frame is placed as the
+// client alone was: the 960 x 700 page with a title bar no longer fits 1024 x 768 at 50 px in.
+TEST(HelpWindowPlace, WithItsFrameTheWindowStaysInsideTheScreen) {
+    const struct {
+        const char* name;
+        QRect available;
+        QMargins frame;  // left, top, right, bottom
+        QRect expected;  // the client area, worked out by hand
+    } rows[] = {
+        {"noFrame", {0, 0, 800, 800}, {0, 0, 0, 0}, {0, 50, 800, 700}},
+        {"largeScreen", {0, 0, 1280, 1024}, {1, 21, 1, 4}, {51, 71, 960, 700}},
+        {"titleBarOn1024By768", {0, 0, 1024, 768}, {1, 21, 1, 4}, {51, 64, 960, 700}},
+        {"panelAtTheTop", {0, 30, 1024, 738}, {1, 21, 1, 4}, {51, 64, 960, 700}},
+        {"scaleFactor2On1920By1200", {0, 0, 960, 600}, {1, 11, 1, 2}, {1, 11, 958, 587}},
+        {"secondScreenOnTheRight", {1280, 0, 1024, 768}, {4, 24, 4, 4}, {1334, 64, 960, 700}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRect client =
+            platform::placeFramedOnScreen(row.available, help::HelpWindow::PreferredSize, row.frame, 50);
+        EXPECT_EQ(client, row.expected);
+        EXPECT_TRUE(row.available.contains(client.marginsAdded(row.frame)));
     }
 }
 
@@ -324,7 +350,7 @@ TEST_P(HelpFailure, refusesToOpenWithAClearMessageAndLeavesNothingBehind) {
     try {
         launcher.open();
         FAIL() << "the help opened";
-    } catch (const std::runtime_error& error) {
+    } catch (const errors::ProgramError& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()), QString::fromUtf8(failure.message));
     }
     EXPECT_EQ(launcher.window(), nullptr);
@@ -356,7 +382,7 @@ TEST(HelpRetry, opensAfterTheFolderProblemIsGone) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     help::HelpLauncher launcher(QStringLiteral(":/help/help.qch"), base);
-    EXPECT_THROW(launcher.open(), std::runtime_error);
+    EXPECT_THROW(launcher.open(), errors::ProgramError);
     ASSERT_TRUE(QFile::remove(base));
     ASSERT_TRUE(QDir().mkdir(base));
     launcher.open();

@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <stdexcept>
 
+#include "errors/program_error.h"
 #include "help/help_launcher.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(HelpLoader, WithoutTheLibraryTheHelpFailsByNameAndWithItTheHelpAndItsDocume
     QString failure;
     try {
         launcher.open();
-    } catch (const std::runtime_error& error) {
+    } catch (const errors::ProgramError& error) {
         failure = QString::fromUtf8(error.what());
     }
     EXPECT_EQ(failure, QString::fromUtf8(

@@ -48,6 +48,14 @@ TEST_F(HelpPage, OutlineComesFirstThenTheSectionsOnTheMethodThenTheClosingLine) 
         "Количество строк и столбцов матрицы",
         "Как строится остов",
         "Остов растёт от вершины 1",
+        // The whole tie rule, as the teaching window states it, and why both methods are named.
+        "Из\nодинаково лёгких рёбер берётся то, что идёт от вершины дерева с меньшим номером, а из "
+        "одинаково\n"
+        "лёгких рёбер от одной вершины дерева — то, что ведёт к вершине с меньшим номером; важен номер\n"
+        "вершины, а не то, когда она вошла в дерево.",
+        "Во введении и в заголовке окна назван алгоритм\nКраскала, а здесь описан метод Прима, потому что "
+        "оба метода дают остов одного и того же\nнаименьшего веса: программа растит его так, как это "
+        "делает метод Прима, а окно «Разбор по шагам»\nпоказывает оба метода.",
         "1 + 2 + 5 = 8",
         "Что считается ребром",
         "меньше\n100",
@@ -55,9 +63,22 @@ TEST_F(HelpPage, OutlineComesFirstThenTheSectionsOnTheMethodThenTheClosingLine) 
         "Почему Прим и Краскал дают один вес",
         "Разбор по шагам",
         "клавиша F5",
-        // A right click on the upper picture places a vertex as well as opening its menu.
-        "Правый щелчок\nпо верхнему рисунку не только открывает меню, но и ставит очередную вершину",
-        "клавиша F5 открывает разбор без этого",
+        // The lower picture's menu, from the mouse and the keyboard; the upper picture has none.
+        "в меню нижнего рисунка открывают второе окно",
+        "клавишей контекстного меню или сочетанием Shift+F10",
+        "У верхнего\nрисунка меню нет: любой щелчок по нему, и правой кнопкой тоже, ставит очередную вершину",
+        "«Сохранить схему исходного графа…» и «Сохранить остов…» в меню\nнижнего рисунка",
+        // Graph files and examples; the textbook example's total is the one its file gives.
+        "Файлы графов",
+        "Ctrl+O открывает файл",
+        "Если таблицу меняли после последнего расчёта, программа\nсначала спросит",
+        "Примеры и задания",
+        "Один и тот же номер с теми же параметрами даёт\nодин и тот же граф",
+        "5 + 5 + 6 + 7 + 7 + 9 = 39",
+        "Печать и PDF",
+        "Кнопка «Печать…» (или Ctrl+P) показывает страницы\nперед печатью, «Сохранить PDF…» записывает их в "
+        "файл",
+        "Project1 --worksheets",
         "Приятной работы с программой!",
     };
     qsizetype from = 0;
@@ -120,7 +141,7 @@ TEST_F(HelpPage, SearchPaneSpeaksRussian) {
         << labels.join(" | ").toStdString();
 }
 
-TEST_F(HelpPage, TheSectionOnTheTeachingWindowShowsItsThreePictures) {
+TEST_F(HelpPage, TheSectionsOnTheTeachingWindowAndOnPracticeShowTheirPictures) {
     help::HelpWindow* window = openWindow();
     ASSERT_NE(window, nullptr);
     // Parts of the teaching window at full size: wide enough to show its controls, and each a
@@ -128,7 +149,11 @@ TEST_F(HelpPage, TheSectionOnTheTeachingWindowShowsItsThreePictures) {
     const struct {
         const char* file;
         int minimumWidth;
-    } pictures[] = {{"image006.jpg", 600}, {"image007.jpg", 600}, {"image008.jpg", 250}};
+    } pictures[] = {{"image006.jpg", 600},
+                    {"image007.jpg", 600},
+                    {"image008.jpg", 250},
+                    {"image009.jpg", 900},
+                    {"image010.jpg", 900}};
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.file);
         const QUrl url = help::HelpLauncher::pageUrl().resolved(QUrl(QString::fromLatin1(picture.file)));
@@ -141,6 +166,7 @@ TEST_F(HelpPage, TheSectionOnTheTeachingWindowShowsItsThreePictures) {
         EXPECT_GT(dark, 100) << "text and lines of the window";
     }
     EXPECT_TRUE(window->pageView()->toHtml().contains(QStringLiteral("image007.jpg")));
+    EXPECT_TRUE(window->pageView()->toHtml().contains(QStringLiteral("image010.jpg")));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ QByteArray resource(const char* path) {
 }
 
 TEST(HelpResources, compiledHelpIsEmbeddedAsAQtHelpDatabase) {
-    help::prepareHelpViewer();
+    help::helpViewer();
     ASSERT_TRUE(QFile(QStringLiteral(":/help/help.qch")).exists());
     // A compressed help file is an SQLite database.
     EXPECT_TRUE(resource(":/help/help.qch").startsWith("SQLite format 3"));

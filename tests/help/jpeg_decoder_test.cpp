@@ -3,9 +3,9 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <stdexcept>
 #include <string>
 
+#include "errors/program_error.h"
 #include "help/help_picture.h"
 #include "help/jpeg_decoder.h"
 
@@ -174,7 +174,7 @@ TEST_P(DamagedStream, isRefusedWithARussianMessage) {
     try {
         help::decodeJpeg(data);
         FAIL() << "a damaged stream was decoded";
-    } catch (const std::runtime_error& error) {
+    } catch (const errors::ProgramError& error) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Рисунок JPEG")))
             << error.what();
     }
@@ -184,13 +184,13 @@ INSTANTIATE_TEST_SUITE_P(Streams, DamagedStream, ::testing::ValuesIn(damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegDecoder, damagedHeaderIsRefusedByTheInspectionToo) {
-    EXPECT_THROW(help::inspectJpeg(help::helpBadgeData().left(100)), std::runtime_error);
-    EXPECT_THROW(help::inspectJpeg(QByteArray("no jpeg")), std::runtime_error);
+    EXPECT_THROW(help::inspectJpeg(help::helpBadgeData().left(100)), errors::ProgramError);
+    EXPECT_THROW(help::inspectJpeg(QByteArray("no jpeg")), errors::ProgramError);
 }
 
 // After a refused stream the reader is as good as before: no state is left behind.
 TEST(JpegDecoder, decodesAgainAfterARefusal) {
-    EXPECT_THROW(help::decodeJpeg(help::helpBadgeData().left(500)), std::runtime_error);
+    EXPECT_THROW(help::decodeJpeg(help::helpBadgeData().left(500)), errors::ProgramError);
     EXPECT_EQ(help::decodeJpeg(help::helpBadgeData()).size(), QSize(72, 57));
 }
 

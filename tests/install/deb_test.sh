@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: builds it with `cpack -G DEB` from this build folder, then checks through
 # dpkg-deb its file list (the program and launcher under /usr/lib/project1, the link on
-# /usr/bin, the desktop entry naming /usr/bin/Project1, the icons, the metainfo, the licence)
+# /usr/bin, the desktop entry naming /usr/bin/Project1 and opening the graph files, their MIME
+# type, the icons, the metainfo, the licence)
 # and its dependencies: the package of every shared library the executables load, as dpkg
 # finds it on this machine, plus the fonts, Qt SQL's SQLite driver and Qt's translations.
 # Then installs it into an empty dpkg root, starts it there as an unprivileged user (its copy
@@ -63,15 +64,22 @@ sort >"$work/expected" <<'EOF'
 ./usr/share/icons/hicolor/64x64/apps/
 ./usr/share/icons/hicolor/64x64/apps/project1.png
 ./usr/share/metainfo/
+./usr/share/mime/
+./usr/share/mime/packages/
+./usr/share/mime/packages/org.example.project1.xml
 ./usr/share/metainfo/org.example.project1.metainfo.xml
 EOF
 diff -u "$work/expected" "$work/files" || fail "the package's file list is not the expected one"
 [[ $(dpkg-deb -f "$deb" Package) == project1 ]] || fail "the package is not named project1"
 
 dpkg-deb -x "$deb" "$work/tree"
-grep -qxF 'Exec="/usr/bin/Project1"' "$work/tree/usr/share/applications/project1.desktop" ||
+grep -qxF 'Exec="/usr/bin/Project1" %f' "$work/tree/usr/share/applications/project1.desktop" ||
     fail "the desktop entry does not start /usr/bin/Project1: $(grep Exec "$work/tree/usr/share/applications/project1.desktop")"
 desktop-file-validate "$work/tree/usr/share/applications/project1.desktop" || fail "the desktop entry does not validate"
+grep -qxF 'MimeType=application/x-ostov;' "$work/tree/usr/share/applications/project1.desktop" ||
+    fail "the desktop entry does not open the graph files"
+grep -qF '<glob pattern="*.ostov"/>' "$work/tree/usr/share/mime/packages/org.example.project1.xml" ||
+    fail "the package's MIME type has no glob *.ostov"
 appstreamcli validate-tree --pedantic --no-net "$work/tree/usr" || fail "the package's tree does not validate as AppStream"
 
 # Dependencies: each one named once, with the package of every library the executables load.

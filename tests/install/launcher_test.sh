@@ -178,6 +178,23 @@ launch "$home"
 expect_fallback "$folder" "other users may write into it"
 [[ ! -e $folder/Project1 ]] || fail "a copy was written into the shared folder"
 
+case_name="a folder its group may write"
+fresh_home group
+mkdir -p "$folder"
+chmod 770 "$folder"
+launch "$home"
+expect_fallback "$folder" "other users may write into it"
+[[ ! -e $folder/Project1 ]] || fail "a copy was written into the group's folder"
+
+case_name="a copy of the same bytes with another mode is renewed"
+fresh_home mode
+launch "$home"
+expect_copy_ran "$folder"
+chmod 700 "$folder/Project1"
+chmod 600 "$folder/libstandin.so"
+launch "$home"
+expect_copy_ran "$folder"
+
 case_name="a file size limit below the program's size"
 fresh_home limit
 (ulimit -f 4 && launch "$home" && declare -p status stderr_text ran_from ran_args >"$work/state")
@@ -227,6 +244,19 @@ if [[ $(id -u) -eq 0 ]]; then
     chown 65534:65534 "$folder"
     launch "$home"
     expect_fallback "$folder" "it belongs to another user"
+
+    # HOME unset: the home comes from the password database (nobody's is /nonexistent, so the
+    # folder there cannot be made, and the message names it).
+    case_name="without HOME the password database's home is used"
+    chmod 755 "$work"
+    setpriv --reuid=65534 --regid=65534 --clear-groups \
+        env -i PATH=/usr/bin:/bin PRINT_ARGS_OUT=/dev/null "$work/bin/Project1" "${arguments[@]}" \
+        2>"$work/err"
+    status=$?
+    stderr_text=$(cat "$work/err")
+    nobody_home=$(getent passwd 65534 | cut -d: -f6)
+    [[ $stderr_text == "Project1: cannot use the program folder $nobody_home/.local/share/project1 ("* ]] ||
+        fail "message [$stderr_text] does not name $nobody_home/.local/share/project1"
 
     case_name="an unprivileged user of a root-owned install"
     fresh_home user

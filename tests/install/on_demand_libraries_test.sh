@@ -26,8 +26,14 @@ check_library() {  # LIBRARY ENTRY NEEDS
     [[ -z $others ]] || fail "$(basename "$1") exports more than $2: $(head -5 <<<"$others" | tr '\n' ' ')"
     needed "$1" | grep -qx "$3" || fail "$(basename "$1") does not bring $3"
 }
-check_library "$help_library" project1MakeHelpWindow libQt6Help.so.6
-check_library "$svg_library" project1WriteSvg libQt6Svg.so.6
+check_library "$help_library" project1HelpViewer libQt6Help.so.6
+check_library "$svg_library" project1RenderSvg libQt6Svg.so.6
+# The executable does not link the implementations at all: none of their code is in it.
+defined=$(nm -C --defined-only "$program")
+[[ -n $defined ]] || fail "the program carries no symbols to check"
+if grep -qE 'help::HelpWindow::|help::linkedHelpViewer|teaching_window::renderSvg\(' <<<"$defined"; then
+    fail "the program links the help's viewer or the SVG writer itself"
+fi
 grep -qaF 'SQLite format 3' "$help_library" || fail "the compiled help is not in $(basename "$help_library")"
 if grep -qaF 'SQLite format 3' "$program"; then fail "the compiled help is in the executable too"; fi
 echo "Qt Help, Qt SQL and Qt SVG come only with the libraries loaded on demand"

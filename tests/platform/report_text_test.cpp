@@ -3,9 +3,13 @@
 // and shows the shown one through a widget that holds all of it in its area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 #include "platform/error_report.h"
@@ -77,6 +81,38 @@ TEST(ErrorReportBox, AShortMessageIsShownAsItIs) {
     EXPECT_EQ(box->text(), "File access denied.");
     EXPECT_GE(text->width(), QFontMetrics(text->font()).horizontalAdvance("File access denied."))
         << "a short text is not wrapped";
+}
+
+}  // namespace
+
+namespace {
+
+// A long text is wrapped so that the text, the icon beside it and the margins around both take
+// no more than half the screen's available width; a text that fits is not widened.
+TEST(ErrorReportBox, ALongTextKeepsTheBoxWithinHalfTheScreen) {
+    const struct {
+        const char* name;
+        QString message;
+    } rows[] = {
+        {"longWords", QString("word ").repeated(400).trimmed()},
+        {"oneLongWord", QString(3000, QChar(u'x'))},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto box = platform::makeErrorReport(nullptr, row.message, row.message);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        auto* text = box->findChild<platform::ReportText*>(QStringLiteral("errorReportText"));
+        ASSERT_NE(text, nullptr);
+        const int half = box->screen()->availableGeometry().width() / 2;
+        const int limit = std::min(platform::ReportText::WrapWidth, std::max(half - 150, 150));
+        EXPECT_EQ(text->sizeHint().width(), limit);
+        EXPECT_LE(text->width(), limit);
+        const int textRight = text->mapTo(box.get(), QPoint(text->width(), 0)).x();
+        EXPECT_LE(textRight + box->layout()->contentsMargins().right(), half)
+            << "text " << text->width() << " px ending at " << textRight << " of a box " << box->width()
+            << " px wide";
+    }
 }
 
 }  // namespace

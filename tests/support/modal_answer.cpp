@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -47,6 +50,18 @@ void acceptDialog(QWidget* dialog) {
     }
     if (auto* d = qobject_cast<QDialog*>(dialog))
         d->accept();
+}
+
+void saveAs(QWidget* dialog, const QString& path, const QString& filter) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr) << "a file dialog, not " << dialog->metaObject()->className();
+    if (!filter.isEmpty())
+        files->selectNameFilter(filter);
+    if (QWidget* focused = files->focusWidget())
+        focused->clearFocus();
+    files->selectFile(path);
+    EXPECT_EQ(files->selectedFiles(), QStringList{path}) << "the dialog answers with the name typed";
+    static_cast<QDialog*>(files)->accept();
 }
 
 }  // namespace testsupport

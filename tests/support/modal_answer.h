@@ -34,4 +34,11 @@ private:
 // Closes a message box with its default button and records nothing else.
 void acceptDialog(QWidget* dialog);
 
+// Answers a file dialog as a person who types the full name (and picks `filter` first, when
+// given) would. The name field takes a chosen name only while it has no focus, and the dialog
+// gets its focus at some moment after it shows: so the focus leaves it first, or the dialog
+// would keep its suggested name now and then. Fails the test when the dialog would answer with
+// any other name than `path`.
+void saveAs(QWidget* dialog, const QString& path, const QString& filter = QString());
+
 }  // namespace testsupport

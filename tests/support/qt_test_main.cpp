@@ -5,17 +5,17 @@
 
 #include <QApplication>
 
+#include "app/fonts.h"
+#include "app/qt_translations.h"
 #include "modal_watchdog.h"
-#include "platform/fonts.h"
-#include "platform/qt_translations.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    platform::registerFontSubstitutes();
-    platform::installQtTranslations();
+    app::registerFontSubstitutes();
+    app::installQtTranslations();
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::ModalWatchdog);
     return RUN_ALL_TESTS();
 }

@@ -49,20 +49,41 @@ void checkSteps(const teaching::TeachingGraph& g, const teaching::PrimTrace& tra
             const auto [bt, bo] = oriented(step.chosen, tree);
             ASSERT_TRUE(std::tuple(step.chosen.weight, bt, bo) <= std::tuple(c.weight, ct, co));
         }
-        size_t ties = 0;
-        for (const Edge& c : step.candidates) {
-            ties += (c.weight == step.chosen.weight && !(c == step.chosen)) ? 1 : 0;
+        // The candidates in scan order: tree end, then outside end, ascending.
+        for (size_t i = 1; i < step.candidates.size(); ++i) {
+            ASSERT_TRUE(oriented(step.candidates[i - 1], tree) < oriented(step.candidates[i], tree));
         }
-        ASSERT_EQ(step.tiedWith.size(), ties);
-        ASSERT_EQ(step.rule == TieRule::None, ties == 0);
+        // The ties are the other candidates of the chosen weight, in scan order; the rule says which
+        // part of the scan order decided: a tied edge from another tree vertex, or only the outside
+        // vertex at the same tree vertex.
+        std::vector<Edge> ties;
+        bool otherTreeVertex = false;
+        for (const Edge& c : step.candidates) {
+            if (c.weight == step.chosen.weight && !(c == step.chosen)) {
+                ties.push_back(c);
+                otherTreeVertex =
+                    otherTreeVertex || oriented(c, tree).first != oriented(step.chosen, tree).first;
+            }
+        }
+        ASSERT_EQ(step.tiedWith, ties);
+        const TieRule rule = ties.empty()
+                                 ? TieRule::None
+                                 : (otherTreeVertex ? TieRule::FirstTreeVertex : TieRule::FirstOutsideVertex);
+        ASSERT_EQ(step.rule, rule);
         ASSERT_EQ(step.joined, oriented(step.chosen, tree).second);
         total += step.chosen.weight;
         ASSERT_EQ(step.totalAfter, total);
-        tree.push_back(step.joined);
-        for (const Edge& u : step.becameUseless) {
-            ASSERT_TRUE(inSet(tree, u.a) && inSet(tree, u.b));
-            ASSERT_TRUE(u.a == step.joined || u.b == step.joined);
+        // Useless now: every joinable edge between the joined vertex and the tree before it, besides
+        // the chosen one (their order is checked on hand-built graphs).
+        std::vector<Edge> useless;
+        for (const Edge& e : g.edges) {
+            const int other = e.a == step.joined ? e.b : (e.b == step.joined ? e.a : 0);
+            if (e.weight < 100 && other != 0 && inSet(tree, other) && !(e == step.chosen)) {
+                useless.push_back(e);
+            }
         }
+        tree.push_back(step.joined);
+        ASSERT_EQ(teaching_test::sorted(step.becameUseless), teaching_test::sorted(useless));
     }
     ASSERT_EQ(trace.total, total);
 }

@@ -50,6 +50,17 @@ bool isSpanningForest(const teaching::TeachingGraph& g, const std::vector<Edge>&
     return true;
 }
 
+// The edges of `from` that `other` lacks, ascending by (a, b).
+std::vector<Edge> without(const std::vector<Edge>& from, const std::vector<Edge>& other) {
+    std::vector<Edge> out;
+    for (const Edge& e : from) {
+        if (std::find(other.begin(), other.end(), e) == other.end()) {
+            out.push_back(e);
+        }
+    }
+    return teaching_test::sorted(out);
+}
+
 void checkAgainst(const teaching::TeachingGraph& g, const teaching_test::ForestFacts& oracle, int round,
                   bool exactCount) {
     const graph::GraphState state = teaching_test::stateWith(g.n, g.edges);
@@ -59,13 +70,16 @@ void checkAgainst(const teaching::TeachingGraph& g, const teaching_test::ForestF
     ASSERT_EQ(static_cast<int>(s.components.size()), oracle.components);
     ASSERT_TRUE(isSpanningForest(g, s.forest, oracle.components));
     ASSERT_EQ(sumOf(s.forest), oracle.total);
-    ASSERT_EQ(s.kruskalForest, teaching::traceKruskal(g).treeEdges);
-    ASSERT_EQ(s.windowOnly.size(), s.kruskalOnly.size());
+    // Kruskal's forest is a minimum one too, and the differences are the plain set differences.
+    ASSERT_TRUE(isSpanningForest(g, s.kruskalForest, oracle.components));
+    ASSERT_EQ(sumOf(s.kruskalForest), oracle.total);
+    ASSERT_EQ(s.windowOnly, without(s.forest, s.kruskalForest)) << "round " << round;
+    ASSERT_EQ(s.kruskalOnly, without(s.kruskalForest, s.forest)) << "round " << round;
     ASSERT_TRUE(s.unique ? s.windowOnly.empty() : true);
     if (exactCount) {
         ASSERT_EQ(s.minimumTreeCount, oracle.minimumCount) << "round " << round;
+        ASSERT_EQ(s.unique, oracle.minimumCount == 1u) << "round " << round;
     }
-    ASSERT_EQ(s.unique, s.minimumTreeCount == 1);
     ASSERT_EQ(s.swap.has_value(), !s.unique);
     ASSERT_EQ(s.alternative.has_value(), !s.unique);
     if (s.alternative) {

@@ -1,9 +1,12 @@
 // The teaching window on the smallest screens it meets (this suite runs on a 1024 x 768 screen,
 // and again on a 1920 x 1200 one at 200 %, which leaves 960 x 600): it opens inside the available
 // area, and in every method's layout, before a compute and after one of four or ten vertices,
-// each control shows whole: no button, field, list or slider is cut by the window or out of view.
+// each control shows whole: no button, field, list or slider is cut by the window, and where the
+// pictures and the column scroll, each shows whole once scrolled to; the rows above and the
+// stepper stay in view.
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 
 #include "teaching_window/matrix_view.h"
 #include "window_fixture.h"
@@ -58,6 +61,26 @@ protected:
                 continue;
             if (qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
                 continue;
+            // In the scrolling middle, a control lies whole in the scrolled area and is no larger
+            // than its view, so scrolling shows it whole; elsewhere it shows whole at once.
+            auto* middle = window->findChild<QScrollArea*>("middle");
+            if (middle && middle->isAncestorOf(control)) {
+                const QRect inArea(control->mapTo(middle->widget(), QPoint(0, 0)), control->size());
+                EXPECT_TRUE(middle->widget()->rect().contains(inArea))
+                    << when << ": " << control->objectName().toStdString() << " at " << describe(inArea);
+                EXPECT_LE(control->height(), middle->viewport()->height())
+                    << control->objectName().toStdString();
+                EXPECT_LE(control->width(), middle->viewport()->width())
+                    << control->objectName().toStdString();
+                // Not cut by its own parents inside the area.
+                QRect clipped = control->rect();
+                for (QWidget* w = control; w != middle->widget(); w = w->parentWidget())
+                    clipped &=
+                        QRect(control->mapFrom(w->parentWidget(), QPoint(0, 0)), w->parentWidget()->size());
+                EXPECT_EQ(clipped, control->rect())
+                    << when << ": " << control->objectName().toStdString() << " cut to " << describe(clipped);
+                continue;
+            }
             EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect())
                 << when << ": " << control->metaObject()->className() << " "
                 << control->objectName().toStdString() << " shows "

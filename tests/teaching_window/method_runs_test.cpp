@@ -6,8 +6,6 @@
 #include <QScreen>
 #include <QSlider>
 
-#include "teaching/kruskal_trace.h"
-#include "teaching/prim_trace.h"
 #include "teaching_window/pseudo_code_view.h"
 #include "window_fixture.h"
 
@@ -181,25 +179,32 @@ TEST_F(StepperRun, TheMarkedPseudoCodeLineMovesOnTheScreenWithEveryStep) {
 }
 
 TEST_F(StepperRun, EachStepShowsTheSentenceOfThatStepOfTheCoresTrace) {
-    const graph::GraphState state = triangle();
-    window->showComputed(state);
-    const auto graph = teaching::TeachingGraph::fromState(state);
-    const auto prim = teaching::tracePrim(graph, 1);
-    const auto kruskal = teaching::traceKruskal(graph);
+    window->showComputed(triangle());
     window->setMethods(Methods::Both);
+    const char* const prim[] = {
+        "Ребро 1–2 (вес 1) — самое лёгкое из 2 рёбер, соединяющих дерево {1} с вершинами {2, 3}.",
+        "Ребро 2–3 (вес 2) — самое лёгкое из 2 рёбер, соединяющих дерево {1, 2} с вершиной 3. Ребро 1–3 (вес "
+        "3) "
+        "больше не нужно: обе его вершины уже в дереве.",
+    };
+    const char* const kruskal[] = {
+        "Ребро 1–2 (вес 1) принято: оно соединяет компоненты {1} и {2}.",
+        "Ребро 2–3 (вес 2) принято: оно соединяет компоненты {1, 2} и {3}.",
+        "Ребро 1–3 (вес 3) отброшено: оно замкнуло бы цикл 1–2–3–1.",
+    };
     for (int k = 1; k <= 2; ++k) {
         window->stepper()->setPosition(k);
-        EXPECT_EQ(window->panel(Method::Prim)->explanation()->text(),
-                  QString::fromStdString(prim.steps[k - 1].sentence));
+        EXPECT_EQ(window->panel(Method::Prim)->explanation()->text(), QString::fromUtf8(prim[k - 1]));
     }
     for (int k = 1; k <= 3; ++k) {
         window->stepper()->setPosition(k);
-        EXPECT_EQ(window->panel(Method::Kruskal)->explanation()->text(),
-                  QString::fromStdString(kruskal.steps[k - 1].sentence));
+        EXPECT_EQ(window->panel(Method::Kruskal)->explanation()->text(), QString::fromUtf8(kruskal[k - 1]));
     }
     window->stepper()->setPosition(0);
-    EXPECT_EQ(window->panel(Method::Kruskal)->explanation()->text(),
-              QString::fromStdString(kruskal.orderSentence));
+    EXPECT_EQ(
+        window->panel(Method::Kruskal)->explanation()->text(),
+        QString::fromUtf8("Метод Краскала просматривает 3 ребра с весом меньше 100 по возрастанию веса; при "
+                          "равном весе раньше идёт ребро с меньшим номером первой вершины, затем — второй."));
 }
 
 TEST_F(StepperRun, KruskalOnTheTriangleWithHomeEndAndTheButtons) {
@@ -372,6 +377,7 @@ TEST_F(StepperRun, SpacePlaysOneStepPerIntervalAndStopsAtTheEnd) {
     EXPECT_EQ(play->text(), QString::fromUtf8("Воспроизвести"));
     press(Qt::Key_Space);
     EXPECT_TRUE(window->stepper()->isPlaying());
+    EXPECT_EQ(window->stepper()->interval(), 300) << "the fastest speed";
     EXPECT_EQ(play->text(), QString::fromUtf8("Пауза"));
     EXPECT_EQ(play->accessibleName(), QString::fromUtf8("Пауза"));
     std::vector<int> seen{position()};

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,8 +25,6 @@
 #include "modal_answer.h"
 #include "scene/scene_painter.h"
 #include "scene/style.h"
-#include "teaching/summary.h"
-#include "teaching/what_if.h"
 #include "teaching_window/matrix_view.h"
 #include "window_fixture.h"
 
@@ -74,10 +71,19 @@ TEST_F(Panels, BeforeAnyComputeTheWindowSaysSoAndOffersOnlyTheCompute) {
     EXPECT_FALSE(window->hasGraph());
     EXPECT_TRUE(window->findChild<QLabel*>("notice")->isVisible());
     EXPECT_FALSE(scene().notice.isEmpty());
-    EXPECT_FALSE(window->stepper()->isEnabled());
-    EXPECT_FALSE(matrix()->isEnabled());
+    // Every control that works on a graph is off; the compute button alone is on.
+    for (const char* name : {"methods", "start", "mainLayout", "savePicture", "copyProtocol", "matrix",
+                             "weight", "reset", "summary", "alternative", "stepper", "toStart", "back",
+                             "step", "play", "toEnd", "speed", "timeline"}) {
+        QWidget* control = window->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->isEnabled()) << name;
+    }
+    auto* button = window->findChild<QPushButton*>("compute");
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->isEnabled());
     QSignalSpy compute(window.get(), &teaching_window::TeachingWindow::computeRequested);
-    QTest::mouseClick(window->findChild<QPushButton*>("compute"), Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(compute.count(), 1);
 }
 
@@ -189,15 +195,25 @@ TEST_F(Panels, PickingAnEdgeInThePictureMarksItsCellAndTheOtherWayRound) {
 }
 
 TEST_F(Panels, ASelectedEdgeShowsItsThresholdSentenceFromTheCore) {
-    const graph::GraphState state = triangle();
-    window->showComputed(state);
-    const auto graph = teaching::TeachingGraph::fromState(state);
-    for (const EdgeKey key : {EdgeKey{1, 3}, EdgeKey{1, 2}}) {
-        window->selectEdge(key);
-        EXPECT_EQ(whatIf()->text(),
-                  QString::fromStdString(
-                      teaching::whatIf(graph, {key.a, key.b, graph.weights[key.a][key.b]}).sentence));
-        EXPECT_EQ(weight()->value(), graph.weights[key.a][key.b]);
+    window->showComputed(triangle());
+    const struct {
+        EdgeKey key;
+        int weight;
+        const char* sentence;
+    } rows[] = {
+        // At 2 the tie between 1–3 and 2–3 goes to tree vertex 1, so 1–3 enters below 3.
+        {{1, 3}, 3, "Ребро 1–3 (вес 3) войдёт в дерево при весе меньше 3 и заменит ребро 2–3 (вес 2)."},
+        // Without 1–2 vertex 2 is reached through 1–3 (3) and 2–3; at 3, 1–2 wins its tie with 1–3.
+        {{1, 2},
+         1,
+         "Ребро 1–2 (вес 1) остаётся в дереве при весе до 3 включительно; при большем весе его заменит ребро "
+         "1–3 "
+         "(вес 3)."},
+    };
+    for (const auto& row : rows) {
+        window->selectEdge(row.key);
+        EXPECT_EQ(whatIf()->text(), QString::fromUtf8(row.sentence));
+        EXPECT_EQ(weight()->value(), row.weight);
         EXPECT_TRUE(weight()->isEnabled());
     }
     window->selectEdge(std::nullopt);
@@ -214,7 +230,10 @@ TEST_F(Panels, AnotherWeightChangesTheTreeAndTheSummaryAtOnceAndResetRestoresThe
     EXPECT_EQ(roleOf(1, 3), EdgeRole::Tree);
     EXPECT_EQ(roleOf(2, 3), EdgeRole::Rejected);
     EXPECT_EQ(window->summary().total, 2);
-    EXPECT_TRUE(summary()->toPlainText().contains(QString::number(2)));
+    EXPECT_EQ(summary()->toPlainText(),
+              QString::fromUtf8("Минимальный остов: 2 ребра, вес 2.\n"
+                                "Метод Краскала строит тот же остов, что и программа.\n"
+                                "Минимальный остов единственный."));
     EXPECT_EQ(matrix()->item(0, 2)->text(), "1");
     EXPECT_TRUE(matrix()->item(0, 2)->font().italic()) << "a tried weight is marked as changed";
     EXPECT_FALSE(matrix()->item(0, 1)->font().italic());
@@ -271,19 +290,18 @@ TEST_F(Panels, WeightZeroTakesTheEdgeAwayAndANewComputeDropsEveryTriedWeight) {
 }
 
 TEST_F(Panels, TheSummaryComesAtTheEndWithAnotherMinimumTreeOnDemand) {
-    const graph::GraphState state = square();
-    window->showComputed(state);
-    const auto expected = teaching::summarize(teaching::TeachingGraph::fromState(state));
-    ASSERT_FALSE(expected.unique);
-    ASSERT_TRUE(expected.alternative.has_value());
+    window->showComputed(square());
+    const QString text = QString::fromUtf8(
+        "Минимальный остов: 3 ребра, вес 3.\n"
+        "Метод Краскала строит тот же остов, что и программа.\n"
+        "Существует 4 минимальных остова с весом 3.\n"
+        "Другой минимальный остов получится, если заменить ребро 2–3 (вес 1) на ребро 3–4 (вес 1).");
     auto* alternative = window->findChild<QPushButton*>("alternative");
     EXPECT_FALSE(alternative->isEnabled()) << "only at the end";
-    EXPECT_FALSE(summary()->toPlainText().contains(QString::fromStdString(expected.sentences.front())));
+    EXPECT_FALSE(summary()->toPlainText().contains(text.section('\n', 0, 0)));
 
     window->stepper()->toEnd();
-    QStringList lines;
-    for (const auto& sentence : expected.sentences) lines << QString::fromStdString(sentence);
-    EXPECT_EQ(summary()->toPlainText(), lines.join('\n'));
+    EXPECT_EQ(summary()->toPlainText(), text);
     EXPECT_TRUE(summary()->isReadOnly());
     ASSERT_TRUE(alternative->isEnabled());
     QTest::mouseClick(alternative, Qt::LeftButton);
@@ -292,11 +310,8 @@ TEST_F(Panels, TheSummaryComesAtTheEndWithAnotherMinimumTreeOnDemand) {
     for (const auto& edge : scene().edges)
         if (edge.role == EdgeRole::Tree || edge.role == EdgeRole::Candidate)
             shown.push_back({edge.a, edge.b});
-    std::vector<EdgeKey> other;
-    for (const auto& e : *expected.alternative) other.push_back({e.a, e.b});
-    std::sort(other.begin(), other.end(),
-              [](auto x, auto y) { return std::pair(x.a, x.b) < std::pair(y.a, y.b); });
-    EXPECT_EQ(shown, other);
+    // The window's tree 1–2, 1–4, 2–3 with 3–4 in place of 2–3.
+    EXPECT_EQ(shown, (std::vector<EdgeKey>{{1, 2}, {1, 4}, {3, 4}}));
     // Stepping leaves the alternative.
     press(Qt::Key_Left);
     EXPECT_FALSE(alternative->isChecked());
@@ -311,30 +326,40 @@ TEST_F(Panels, AUniqueTreeOffersNoOtherOne) {
 }
 
 TEST_F(Panels, TheProtocolPutsEveryStepsSentenceOnTheClipboard) {
-    const graph::GraphState state = triangle();
-    window->showComputed(state);
+    window->showComputed(triangle());
     window->setMethods(Methods::Both);
-    const auto graph = teaching::TeachingGraph::fromState(state);
-    const auto prim = teaching::tracePrim(graph, 1);
-    const auto kruskal = teaching::traceKruskal(graph);
     QApplication::clipboard()->clear();
     QTest::mouseClick(window->findChild<QPushButton*>("copyProtocol"), Qt::LeftButton);
-    const QString copied = QApplication::clipboard()->text();
-    const QStringList lines = copied.split('\n');
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.front(), QString::fromUtf8("Алгоритм Прима, начало в вершине 1"));
-    EXPECT_TRUE(lines.contains(QString::fromUtf8("Алгоритм Краскала")));
-    // Prim's two steps and Kruskal's three, each numbered, in order.
-    for (int k = 0; k < 2; ++k)
-        EXPECT_TRUE(lines.contains(QString::fromUtf8("Шаг %1. ").arg(k + 1) +
-                                   QString::fromStdString(prim.steps[k].sentence)));
-    for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(lines.contains(QString::fromUtf8("Шаг %1. ").arg(k + 1) +
-                                   QString::fromStdString(kruskal.steps[k].sentence)));
-    EXPECT_EQ(lines.filter(QRegularExpression(QString::fromUtf8("^Шаг \\d+\\. "))).size(), 5);
-    EXPECT_TRUE(lines.contains(QString::fromStdString(kruskal.orderSentence)));
-    EXPECT_TRUE(copied.endsWith('\n'));
-    EXPECT_FALSE(copied.contains('<')) << "plain text";
+    // Prim's steps, then Kruskal's, each numbered in order after its opening line, then the summary.
+    const char* const expected[] = {
+        "Алгоритм Прима, начало в вершине 1",
+        "В дереве пока одна вершина 1. Пунктиром показаны рёбра через разрез: они ведут из дерева к "
+        "остальным "
+        "вершинам.",
+        "Шаг 1. Ребро 1–2 (вес 1) — самое лёгкое из 2 рёбер, соединяющих дерево {1} с вершинами {2, 3}.",
+        "Шаг 2. Ребро 2–3 (вес 2) — самое лёгкое из 2 рёбер, соединяющих дерево {1, 2} с вершиной 3. Ребро "
+        "1–3 "
+        "(вес 3) больше не нужно: обе его вершины уже в дереве.",
+        "Итог. Готово: в дереве 2 ребра, его вес 3.",
+        "",
+        "Алгоритм Краскала",
+        "Метод Краскала просматривает 3 ребра с весом меньше 100 по возрастанию веса; при равном весе раньше "
+        "идёт "
+        "ребро с меньшим номером первой вершины, затем — второй.",
+        "Шаг 1. Ребро 1–2 (вес 1) принято: оно соединяет компоненты {1} и {2}.",
+        "Шаг 2. Ребро 2–3 (вес 2) принято: оно соединяет компоненты {1, 2} и {3}.",
+        "Шаг 3. Ребро 1–3 (вес 3) отброшено: оно замкнуло бы цикл 1–2–3–1.",
+        "Итог. Все рёбра просмотрены: в остове 2 ребра, его вес 3.",
+        "",
+        "Итог",
+        "Минимальный остов: 2 ребра, вес 3.",
+        "Метод Краскала строит тот же остов, что и программа.",
+        "Минимальный остов единственный.",
+        "",
+    };
+    QStringList lines;
+    for (const char* line : expected) lines << QString::fromUtf8(line);
+    EXPECT_EQ(QApplication::clipboard()->text(), lines.join('\n'));
 }
 
 TEST_F(Panels, ThePictureOfTheCurrentStepSavesAsPngAndSvgThatParseBack) {
@@ -379,14 +404,7 @@ TEST_F(Panels, TheSaveButtonAsksForTheFileAndSavesThere) {
     window->showComputed(triangle());
     QTemporaryDir folder;
     const QString path = folder.filePath("handout.svg");
-    testsupport::ModalAnswerer answer(
-        [&](QWidget* dialog) {
-            auto* files = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(files, nullptr);
-            files->selectFile(path);
-            static_cast<QDialog*>(files)->accept();
-        },
-        1);
+    testsupport::ModalAnswerer answer([&](QWidget* dialog) { testsupport::saveAs(dialog, path); }, 1);
     QTest::mouseClick(window->findChild<QPushButton*>("savePicture"), Qt::LeftButton);
     EXPECT_EQ(answer.answered(), 1);
     EXPECT_TRUE(QSvgRenderer(path).isValid());

@@ -64,8 +64,8 @@ TEST(SvgLoader, WithoutTheLibraryTheSaveFailsByNameAndWithTheLibraryItWritesTheS
         }
 }
 
-// A failure of the writer inside the library comes back as the file system's reason.
-TEST(SvgLoader, AFailureInsideTheLibraryIsReportedNotTakenForSuccess) {
+// With the library there, a failure to write the file names its cause, not the library.
+TEST(SvgLoader, WithTheLibraryAFailureToWriteNamesItsCause) {
     ASSERT_TRUE(QFile::exists(QStringLiteral(SVG_LIBRARY)));
     QFile::remove(besideUs());
     ASSERT_TRUE(QFile::copy(QStringLiteral(SVG_LIBRARY), besideUs()));
@@ -73,9 +73,7 @@ TEST(SvgLoader, AFailureInsideTheLibraryIsReportedNotTakenForSuccess) {
     const QString path = folder.filePath(QStringLiteral("no such folder/block.svg"));
     const QString error = teaching_window::savePainting(path, QSize(10, 8), paintBlock);
     QFile::remove(besideUs());
-    EXPECT_TRUE(error.startsWith(
-        QString::fromUtf8("Не удалось сохранить рисунок в файл «%1»: ").arg(QDir::toNativeSeparators(path))))
-        << error.toStdString();
-    EXPECT_FALSE(error.contains(QStringLiteral("libproject1_svg.so"))) << error.toStdString();
+    EXPECT_EQ(error, QString::fromUtf8("Не удалось сохранить рисунок в файл «%1»: такой папки нет")
+                         .arg(QDir::toNativeSeparators(path)));
     EXPECT_FALSE(QFile::exists(path));
 }

@@ -1,7 +1,7 @@
 // The main window's additions for the teaching window: the button «Разбор по шагам» beside the
 // original controls (which keep their places and tab order), F5, the pictures' context menu and
 // saving a picture as drawn, and how the teaching window follows the computes.
-#include <QFileDialog>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <QWindow>
+#include <functional>
 
 #include "form_fixture.h"
 #include "help/help_launcher.h"
@@ -18,6 +20,7 @@
 #include "teaching_window/picture_export.h"
 #include "teaching_window/stepper.h"
 #include "teaching_window/teaching_window.h"
+#include "ui/wrapping_check_box.h"
 
 namespace {
 
@@ -38,24 +41,57 @@ QStringList tabChain(QWidget* from) {
     return names;
 }
 
-QMenu* openPictureMenu(QWidget* picture) {
+QMenu* shownPictureMenu(int wait = 5000) {
+    QMenu* menu = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == "pictureMenu" && top->isVisible())
+                    menu = qobject_cast<QMenu*>(top);
+            return menu != nullptr;
+        },
+        wait);
+    return menu;
+}
+
+// A right press's menu, as the platform asks for it.
+QMenu* openPictureMenu(QWidget* picture, int wait = 5000) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100),
                             picture->mapToGlobal(QPoint(100, 100)));
     QApplication::sendEvent(picture, &event);
-    QMenu* menu = nullptr;
-    (void)QTest::qWaitFor([&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == "pictureMenu" && top->isVisible())
-                menu = qobject_cast<QMenu*>(top);
-        return menu != nullptr;
-    });
-    return menu;
+    return shownPictureMenu(wait);
+}
+
+// The menu key's request, as the platform sends it to the focused control.
+void sendKeyboardContextMenu(QWidget* focus) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), focus->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(focus, &event);
+}
+
+// A press as the platform delivers it, through the window: a right press is followed by the
+// context menu event, and a press while a menu is open only closes the menu.
+void pressThroughWindow(QWidget* widget, Qt::MouseButton button, QPoint at) {
+    QTest::mouseClick(widget->window()->windowHandle(), button, Qt::NoModifier,
+                      widget->mapTo(widget->window(), at));
 }
 
 QStringList actionTexts(QMenu* menu) {
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text();
     return texts;
+}
+
+QStringList pictureMenuItems() {
+    return {QString::fromUtf8("Разбор по шагам…"), QString(),
+            QString::fromUtf8("Сохранить схему исходного графа…"), QString::fromUtf8("Сохранить остов…")};
+}
+
+QAction* action(QMenu* menu, const char* text) {
+    for (QAction* action : menu->actions())
+        if (action->text() == QString::fromUtf8(text))
+            return action;
+    ADD_FAILURE() << "no menu item " << text;
+    return new QAction(menu);
 }
 
 TEST_F(TeachingEntry, TeachingButtonStandsRightOfTheComputeButtonWithItsTextHintAndCursor) {
@@ -166,54 +202,106 @@ TEST_F(TeachingEntry, AFailedComputeLeavesTheWindowWithTheLastSuccessfulOne) {
     EXPECT_EQ(window->graph().weights[1][2], 5);
 }
 
-TEST_F(TeachingEntry, BothPicturesOfferTheTeachingWindowAndSavingInTheirContextMenu) {
-    for (platform::PictureBox* picture : {form->Image1, form->Image2}) {
-        SCOPED_TRACE(picture->objectName().toStdString());
-        QMenu* menu = openPictureMenu(picture);
-        ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(actionTexts(menu), QStringList({QString::fromUtf8("Разбор по шагам…"),
-                                                  QString::fromUtf8("Сохранить рисунок…")}));
-        menu->close();
-    }
+TEST_F(TeachingEntry, TheTreePicturesMenuOffersTheTeachingWindowAndSavingEitherPicture) {
     QMenu* menu = openPictureMenu(form->Image2);
-    menu->actions().at(0)->trigger();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(actionTexts(menu), pictureMenuItems());
+    menu->close();
+    menu = openPictureMenu(form->Image2);
+    ASSERT_NE(menu, nullptr);
+    action(menu, "Разбор по шагам…")->trigger();
     ASSERT_NE(form->teachingWindow(), nullptr);
     EXPECT_TRUE(form->teachingWindow()->isVisible());
 }
 
-TEST_F(TeachingEntry, ARightPressOnTheSourcePictureStillPlacesAVertexAndTheMenuPlacesNone) {
-    QTest::mouseClick(form->Image1, Qt::RightButton, Qt::NoModifier, QPoint(40, 50));
-    EXPECT_EQ(form->graphState().PlaceIndex, 2);
-    EXPECT_EQ(form->graphState().VertexX[1], 40);
-    EXPECT_EQ(form->graphState().VertexY[1], 50);
-    // The platform follows the right press with the context menu event.
-    QMenu* menu = openPictureMenu(form->Image1);
-    ASSERT_NE(menu, nullptr);
-    menu->close();
-    EXPECT_EQ(form->graphState().PlaceIndex, 2);
-    EXPECT_EQ(form->Image1->bitmap().pixel(39, 49), qRgb(0, 0, 255)) << "the press's marker is drawn";
+TEST_F(TeachingEntry, TheSourcePictureOpensNoMenuFromTheMouse) {
+    EXPECT_EQ(openPictureMenu(form->Image1, 300), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-TEST_F(TeachingEntry, SavingAPictureWritesItsPixelsAsPngOrSvg) {
+TEST_F(TeachingEntry, RightPressesOnTheSourcePicturePlaceVerticesAndTheComputeStillRuns) {
     typeIntoCell(form->sg, 2, 1, "5");
+    form->CheckBox1->setChecked(false);
+    pressThroughWindow(form->Image1, Qt::RightButton, QPoint(40, 50));
+    pressThroughWindow(form->Image1, Qt::RightButton, QPoint(300, 120));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(form->graphState().PlaceIndex, 3) << "both presses placed a vertex";
+    pressThroughWindow(form->Button1, Qt::LeftButton, QPoint(100, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->sr->cells(2, 1) == "5"; }, 3000)) << "the compute ran";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Timer2->enabled(); }));
+    EXPECT_EQ(form->graphState().PlaceIndex, 1);
+    // Drawn at the pressed places: vertex 1's square at (40, 50), vertex 2's at (300, 120).
+    const QImage& tree = form->Image2->bitmap();
+    EXPECT_EQ(tree.pixel(40, 50), qRgb(0, 0, 255));
+    EXPECT_EQ(tree.pixel(42, 60), qRgb(0, 255, 0));
+    EXPECT_EQ(tree.pixel(300, 120), qRgb(0, 0, 255));
+    EXPECT_EQ(tree.pixel(300 + 14, 120 + 14), qRgb(0, 0, 255));
+}
+
+TEST_F(TeachingEntry, TheMenuKeyAndShiftF10OpenThePicturesMenuWhereTheControlHasNoMenuOfItsOwn) {
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> ask;
+    } ways[] = {
+        {"menu key", [](QWidget* focus) { sendKeyboardContextMenu(focus); }},
+        {"Shift+F10", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier); }},
+    };
+    for (const auto& way : ways) {
+        for (QWidget* control : std::initializer_list<QWidget*>{form->sg, form->Button1,
+                                                                static_cast<QWidget*>(form->CheckBox1)}) {
+            SCOPED_TRACE(std::string(way.name) + " on " + control->objectName().toStdString());
+            control->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return control->hasFocus(); }));
+            way.ask(control);
+            QMenu* menu = shownPictureMenu();
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(actionTexts(menu), pictureMenuItems());
+            EXPECT_TRUE(menu->geometry().intersects(
+                QRect(form->Image2->mapToGlobal(QPoint(0, 0)), form->Image2->size())))
+                << "the menu opens on the tree picture";
+            menu->close();
+            EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        }
+        // The count box keeps its own editing menu.
+        SCOPED_TRACE(std::string(way.name) + " on Edit1");
+        form->Edit1->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Edit1->hasFocus(); }));
+        way.ask(form->Edit1);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_NE(popup->objectName(), "pictureMenu");
+        popup->close();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    }
+}
+
+TEST_F(TeachingEntry, SavingEitherPictureWritesItsPixelsAsPngOrSvg) {
+    typeIntoCell(form->sg, 2, 1, "5");
+    typeIntoCell(form->sg, 3, 1, "150");
     compute();
-    const QImage drawn = form->Image2->bitmap().convertToFormat(QImage::Format_RGB32);
-    for (const char* file : {"tree.png", "tree.svg"}) {
-        SCOPED_TRACE(file);
-        const QString path = folder() + "/" + file;
+    ASSERT_FALSE(form->Image1->bitmap() == form->Image2->bitmap())
+        << "the 150 is drawn in the source picture only";
+    const struct {
+        const char* item;
+        platform::PictureBox* picture;
+        const char* file;
+    } saves[] = {
+        {"Сохранить остов…", form->Image2, "tree.png"},
+        {"Сохранить остов…", form->Image2, "tree.svg"},
+        {"Сохранить схему исходного графа…", form->Image1, "source.png"},
+        {"Сохранить схему исходного графа…", form->Image1, "source.svg"},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.file);
+        const QImage drawn = save.picture->bitmap().convertToFormat(QImage::Format_RGB32);
+        const QString path = folder() + "/" + save.file;
         QMenu* menu = openPictureMenu(form->Image2);
         ASSERT_NE(menu, nullptr);
-        testsupport::ModalAnswerer answer(
-            [&](QWidget* dialog) {
-                auto* files = qobject_cast<QFileDialog*>(dialog);
-                ASSERT_NE(files, nullptr);
-                files->selectFile(path);
-                static_cast<QDialog*>(files)->accept();
-            },
-            1);
-        menu->actions().at(1)->trigger();
+        testsupport::ModalAnswerer answer([&](QWidget* dialog) { testsupport::saveAs(dialog, path); }, 1);
+        action(menu, save.item)->trigger();
         ASSERT_EQ(answer.answered(), 1);
-        if (QString(file).endsWith("png")) {
+        ASSERT_TRUE(QFile::exists(path)) << QDir(folder()).entryList().join(" | ").toStdString();
+        if (QString(save.file).endsWith("png")) {
             EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), drawn);
         } else {
             QSvgRenderer svg(path);

@@ -35,6 +35,14 @@ start_server() {
   done
   [[ -s "$work/display" ]] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
+  # A server of another test that is still shutting down may hold the same display's abstract
+  # socket for a moment, where clients look first: wait until this one answers there.
+  local answered=""
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && { answered=yes; break; }
+    sleep 0.1
+  done
+  [[ -n "$answered" ]] || fail "the X server at $DISPLAY does not answer"
 }
 
 # Starts the program, opens its help with F1 and waits until the help folder is there. The
