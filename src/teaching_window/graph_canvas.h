@@ -33,7 +33,7 @@ public:
     const scene::SceneGeometry& geometry() const;
 
     QSize sizeHint() const override { return {640, 460}; }
-    QSize minimumSizeHint() const override { return {320, 240}; }
+    QSize minimumSizeHint() const override { return {320, 200}; }
 
 signals:
     void edgeHovered(std::optional<teaching::EdgeKey> edge);

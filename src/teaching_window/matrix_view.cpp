@@ -15,9 +15,9 @@ namespace teaching_window {
 namespace {
 
 constexpr int HeaderPadding = 8;
-constexpr int CellPadding = 4;         // on either side of an entry
-constexpr int LeastColumnWidth = 38;   // a column never narrower
-constexpr int MostMinimumWidth = 460;  // the view asks no more room than this
+constexpr int CellPadding = 4;        // on either side of an entry
+constexpr int LeastColumnWidth = 38;  // a column never narrower
+constexpr int MostWidth = 460;        // the view asks no more room than this
 
 // Tree cells filled in the tree colour with bold white text; the candidate's cells framed in the
 // accent colour; the hovered edge's cells underlaid in the selection colour.
@@ -151,15 +151,10 @@ int MatrixView::columnWidth() const {
     return std::max(LeastColumnWidth, m_widest + 2 * CellPadding);
 }
 
-QSize MatrixView::minimumSizeHint() const {
-    const QSize base = QTableWidget::minimumSizeHint();
-    const int whole = verticalHeader()->minimumWidth() + m_n * columnWidth() + 2 * frameWidth();
-    return {std::max(base.width(), std::min(whole, MostMinimumWidth)), base.height()};
-}
-
 QSize MatrixView::sizeHint() const {
     const QSize base = QTableWidget::sizeHint();
-    return {std::max(base.width(), minimumSizeHint().width()), base.height()};
+    const int whole = verticalHeader()->minimumWidth() + m_n * columnWidth() + 2 * frameWidth();
+    return {std::max(base.width(), std::min(whole, MostWidth)), base.height()};
 }
 
 bool MatrixView::viewportEvent(QEvent* event) {

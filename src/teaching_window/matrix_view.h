@@ -29,9 +29,8 @@ public:
     bool isCandidateCell(int a, int b) const;
     bool isHoveredCell(int a, int b) const;
 
-    // Room for every column at the width its widest entry needs, up to a bound: ten columns of
-    // weights up to three digits show whole, longer ones scroll.
-    QSize minimumSizeHint() const override;
+    // Asks for room for every column at the width its widest entry needs, up to a bound: ten
+    // columns of weights up to three digits show whole where there is room, longer ones scroll.
     QSize sizeHint() const override;
 
 protected:

@@ -127,6 +127,7 @@ void MethodPanel::setStacked(bool stacked) {
         m_grid->addWidget(m_code, 1, 1, 2, 1);
     m_grid->setColumnStretch(0, 1);
     m_grid->setColumnStretch(1, 0);
+    m_code->setCompact(stacked);
 }
 
 void MethodPanel::showFrame(const scene::Frame& frame) {

@@ -23,6 +23,14 @@ PseudoCodeView::PseudoCodeView(const QStringList& lines, QWidget* parent) : QWid
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void PseudoCodeView::setCompact(bool compact) {
+    QFont mono = font();
+    mono.setPixelSize(compact ? 12 : 13);
+    setFont(mono);
+    updateGeometry();
+    update();
+}
+
 int PseudoCodeView::lineHeight() const {
     return fontMetrics().height() + 4;
 }

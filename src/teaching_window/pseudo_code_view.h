@@ -14,6 +14,8 @@ public:
     explicit PseudoCodeView(const QStringList& lines, QWidget* parent = nullptr);
 
     void setCurrentLine(int line);  // -1 for none
+    // A size smaller, for two methods side by side on a narrow screen.
+    void setCompact(bool compact);
     int currentLine() const { return m_line; }
     const QStringList& lines() const { return m_lines; }
 

@@ -13,11 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <limits>
 
 #include "platform/screen_place.h"
@@ -63,9 +65,7 @@ TeachingWindow::TeachingWindow(QWidget* parent)
     showMethods();
     showNothing(text("Здесь появится граф из главного окна, когда там нажмут «Просчитать результат»."));
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect place = screenRect(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), PreferredSize));
-    move(place.topLeft());
-    resize(place.size());
+    placeInside(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), PreferredSize), expectedFrame());
     // The stepper's keys work at once: the picture holds the focus when the window opens.
     m_primPanel->canvas()->setFocus(Qt::OtherFocusReason);
 }
@@ -74,6 +74,10 @@ TeachingWindow::~TeachingWindow() = default;
 
 QRect TeachingWindow::screenRect(const QRect& available) {
     return platform::placeOnScreen(available, PreferredSize, 30);
+}
+
+QRect TeachingWindow::screenRect(const QRect& available, const QMargins& frame) {
+    return screenRect(available.marginsRemoved(frame));
 }
 
 void TeachingWindow::createControls() {
@@ -150,8 +154,6 @@ void TeachingWindow::layOut() {
     top->addSpacing(16);
     top->addWidget(startLabel);
     top->addWidget(m_start);
-    top->addSpacing(16);
-    top->addWidget(m_mainLayout);
     top->addStretch(1);
     top->addWidget(m_savePicture);
     top->addWidget(m_copyProtocol);
@@ -186,10 +188,11 @@ void TeachingWindow::layOut() {
     auto* whatIf = new QGridLayout(m_whatIfBox);
     auto* weightLabel = new QLabel(text("Вес ребра:"), m_whatIfBox);
     weightLabel->setBuddy(m_weight);
-    whatIf->addWidget(m_whatIf, 0, 0, 1, 3);
+    whatIf->addWidget(m_whatIf, 0, 0, 1, 2);
     whatIf->addWidget(weightLabel, 1, 0);
     whatIf->addWidget(m_weight, 1, 1);
-    whatIf->addWidget(m_reset, 1, 2);
+    // On a row of its own: the field takes every 32-bit weight and needs the width.
+    whatIf->addWidget(m_reset, 2, 1, Qt::AlignRight);
     whatIf->setColumnStretch(1, 1);
 
     auto* summary = new QVBoxLayout(m_summaryBox);
@@ -202,13 +205,17 @@ void TeachingWindow::layOut() {
     right->addWidget(m_practicePanel->toggle());
     auto* matrixLabel = new QLabel(text("Матрица весов (только для чтения):"), this);
     matrixLabel->setBuddy(m_matrix);
+    matrixLabel->setWordWrap(true);
+    // Beside the pictures it places, so that the top row fits a narrow screen.
+    right->addWidget(m_mainLayout);
     right->addWidget(matrixLabel);
     right->addWidget(m_matrix);
     right->addWidget(m_practicePanel, 1);
     right->addWidget(m_whatIfBox);
     right->addWidget(m_summaryBox, 1);
-    // Narrow enough that both methods' pseudo-code fits beside it on a 1024 px screen.
-    column->setMinimumWidth(250);
+    // Narrow enough that both methods' pseudo-code fits beside it on a 960 px wide screen (1920 px
+    // at 200 %).
+    column->setMinimumWidth(200);
 
     auto* splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(pictures);
@@ -217,12 +224,24 @@ void TeachingWindow::layOut() {
     splitter->setStretchFactor(1, 0);
     splitter->setChildrenCollapsible(false);
 
+    // On a screen too small for everything, the pictures and the column scroll; the top row and
+    // the stepper stay in view.
+    auto* middle = new QScrollArea(this);
+    middle->setObjectName(QStringLiteral("middle"));
+    middle->setFrameShape(QFrame::NoFrame);
+    middle->setWidgetResizable(true);
+    // Its controls take the focus, not the area itself.
+    middle->setFocusPolicy(Qt::NoFocus);
+    middle->setWidget(splitter);
+
     auto* page = new QVBoxLayout(this);
+    // Narrow margins leave the room for both methods side by side on a 960 px wide screen.
+    page->setContentsMargins(6, 6, 6, 6);
     page->addLayout(top);
     page->addWidget(createDocumentHeader());
     page->addLayout(handouts);
     page->addWidget(m_noticeBar);
-    page->addWidget(splitter, 1);
+    page->addWidget(middle, 1);
     page->addWidget(m_stepper);
 
     setTabOrder(m_methods, m_start);
@@ -368,7 +387,33 @@ bool TeachingWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TeachingWindow::placeInside(const QRect& available, const QMargins& frame) {
+    const QRect inside = screenRect(available, frame);
+    resize(inside.size());
+    // A window's position is its frame's: the one way every window manager takes alike.
+    move(inside.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+QMargins TeachingWindow::expectedFrame() const {
+    if (const QWindow* own = windowHandle(); own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    // Before its first showing: room for a usual frame, or for the one the program's other
+    // windows have where that is larger. The room is made before the window is mapped.
+    QMargins frame(4, 40, 4, 8);
+    for (const QWindow* other : QGuiApplication::topLevelWindows())
+        if (other != windowHandle() && other->isVisible() && other->type() == Qt::Window) {
+            const QMargins m = other->frameMargins();
+            frame = QMargins(std::max(frame.left(), m.left()), std::max(frame.top(), m.top()),
+                             std::max(frame.right(), m.right()), std::max(frame.bottom(), m.bottom()));
+        }
+    return frame;
+}
+
 void TeachingWindow::showEvent(QShowEvent* event) {
+    // Placed before it is mapped, so that the window manager puts it there at once.
+    const QMargins frame = expectedFrame();
+    if (const QScreen* on = screen(); on && !on->availableGeometry().contains(geometry().marginsAdded(frame)))
+        placeInside(on->availableGeometry(), frame);
     QWidget::showEvent(event);
     // On every opening the picture holds the focus, so the stepper's keys and the picture's own
     // work at once, whatever had the focus when the window was closed.

@@ -44,6 +44,8 @@ public:
     // The window's place on a screen with this available area: its preferred size where there is
     // room, never larger than the area and never past its edges.
     static QRect screenRect(const QRect& available);
+    // The same for the window's own area inside its frame: the frame included, the window fits.
+    static QRect screenRect(const QRect& available, const QMargins& frame);
 
     session::TeachingSession* session() const { return m_session; }
 
@@ -127,8 +129,12 @@ private:
     void showSolution(int steps);
     scene::Positions positions() const;
     std::vector<MethodPanel*> shownPanels() const;
-    // Widens the right column to what its matrix needs, at the pictures' cost.
+    // Widens the right column to what its matrix asks, as far as the pictures can give.
     void fitColumn();
+    // Sizes and moves the window so that it lies inside `available` with a frame of `frame`.
+    void placeInside(const QRect& available, const QMargins& frame);
+    // The frame the window has or, before it is first shown, is likely to get.
+    QMargins expectedFrame() const;
 
     session::TeachingSession* m_session;
     std::optional<scene::Walkthrough> m_prim;

@@ -141,8 +141,12 @@ void TeachingWindow::showRun() {
 
 void TeachingWindow::fitColumn() {
     QList<int> sizes = m_splitter->sizes();
-    const int need = m_column->minimumSizeHint().width();
-    if (sizes.size() != 2 || sizes[1] >= need)
+    if (sizes.size() != 2)
+        return;
+    // As wide as the column asks where the pictures keep their least width.
+    const int room = sizes[0] + sizes[1] - m_splitter->widget(0)->minimumSizeHint().width();
+    const int need = std::min(m_column->sizeHint().width(), room);
+    if (sizes[1] >= need)
         return;
     sizes[0] -= need - sizes[1];
     sizes[1] = need;
