@@ -2,7 +2,7 @@
 
 #include <QDate>
 #include <QGuiApplication>
-#include <iostream>
+#include <cstdio>
 
 #include "app/fonts.h"
 #include "documents/file_error.h"
@@ -15,8 +15,8 @@ namespace app {
 
 namespace {
 
-void report(std::ostream& errors, const std::string& message) {
-    errors << "Project1: " << message << '\n';
+void report(std::FILE* errors, const std::string& message) {
+    std::fprintf(errors, "Project1: %s\n", message.c_str());
 }
 
 QByteArray handoutPdf(const HandoutOptions& options, const std::vector<documents::GraphDocument>& graphs) {
@@ -43,7 +43,7 @@ std::vector<documents::GraphDocument> handoutGraphs(const HandoutOptions& option
 }
 
 int writeHandout(const HandoutOptions& options, const std::vector<documents::GraphDocument>& graphs,
-                 std::ostream& errors) {
+                 std::FILE* errors) {
     try {
         paper::savePdf(options.output, handoutPdf(options, graphs));
     } catch (const documents::FileError& e) {
@@ -59,25 +59,25 @@ int runHandoutCommand(int argc, char** argv) {
     try {
         options = parseHandoutOptions(std::vector<std::string>(argv, argv + argc));
         if (options.kind == HandoutOptions::Kind::Usage) {
-            std::cout << handoutUsage();
+            std::fputs(handoutUsage().c_str(), stdout);
             return 0;
         }
         graphs = handoutGraphs(options);
     } catch (const UsageError& e) {
-        report(std::cerr, e.what());
+        report(stderr, e.what());
         return 2;
     } catch (const documents::FileError& e) {
-        report(std::cerr, e.what());
+        report(stderr, e.what());
         return 2;
     } catch (const documents::ParameterError& e) {
-        report(std::cerr, e.what());
+        report(stderr, e.what());
         return 2;
     }
     // Handouts are painted, never shown: no display is needed, whatever the session has.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     registerFontSubstitutes();
-    return writeHandout(options, graphs, std::cerr);
+    return writeHandout(options, graphs, stderr);
 }
 
 }  // namespace app

@@ -3,7 +3,7 @@
 // outcome as the exit status.
 #pragma once
 
-#include <ostream>
+#include <cstdio>
 #include <vector>
 
 #include "app/handout_options.h"
@@ -19,7 +19,7 @@ std::vector<documents::GraphDocument> handoutGraphs(const HandoutOptions& option
 // when the file is written, 1 when it cannot be (then nothing is left behind). Needs a
 // QGuiApplication.
 int writeHandout(const HandoutOptions& options, const std::vector<documents::GraphDocument>& graphs,
-                 std::ostream& errors);
+                 std::FILE* errors);
 
 // The whole command for main() when asksForHandout: 0 after printing the usage or writing the
 // file; 1 when the file cannot be written; 2 for arguments it refuses, a graph file that cannot be
