@@ -1,11 +1,19 @@
 #include "platform/outer_size.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#if __has_include(<xcb/xproto.h>)
+#include <xcb/xproto.h>
+#endif
+
+#include "platform/outer_size_rule.h"
 
 namespace platform {
 
@@ -16,19 +24,48 @@ QMargins frameOf(const QWidget* window) {
     return handle ? handle->frameMargins() : QMargins();
 }
 
-// Waits on the window's events for the window to stand in its normal state with a frame the
-// platform reports, sets the client size from that frame, and goes away once the outer size
-// holds (or the size has become the user's). A window manager reports the frame of a restored
-// window a little after the state change, so only the first show applies at once; later
-// occasions wait until the window's events have been quiet for a moment.
-class OuterSizeKeeper : public QObject {
+// Whether a native event is a property change on the given X window: the manager reports the
+// frame in a property, and Qt sends no event of its own when it changes.
+bool isPropertyChangeOn(const QByteArray& eventType, void* message, WId window) {
+#if __has_include(<xcb/xproto.h>)
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    return static_cast<const xcb_property_notify_event_t*>(message)->window == window;
+#else
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+    Q_UNUSED(window);
+    return false;
+#endif
+}
+
+// Watches the window's events (and its property changes, where a manager reports its frame)
+// and sets the client size when the rule says so; goes away once the size is the user's.
+class OuterSizeKeeper : public QObject, public QAbstractNativeEventFilter {
 public:
-    OuterSizeKeeper(QWidget* window, QSize outer) : QObject(window), m_window(window), m_outer(outer) {
+    OuterSizeKeeper(QWidget* window, QSize outer) : QObject(window), m_window(window), m_rule(outer) {
         setObjectName(QStringLiteral("outerSizeKeeper"));
         m_settle.setSingleShot(true);
         m_settle.setInterval(SettleMilliseconds);
-        connect(&m_settle, &QTimer::timeout, this, [this] { check(true); });
+        connect(&m_settle, &QTimer::timeout, this, [this] { look(LookReason::Settled); });
         window->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~OuterSizeKeeper() override {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        const QWindow* handle = m_window ? m_window->windowHandle() : nullptr;
+        if (handle && handle->handle() && isPropertyChangeOn(eventType, message, handle->winId()))
+            // Qt takes the new frame from the event after this filter, so look afterwards.
+            QMetaObject::invokeMethod(
+                this, [this] { look(LookReason::FrameReport); }, Qt::QueuedConnection);
+        return false;
     }
 
 protected:
@@ -37,14 +74,15 @@ protected:
             return false;
         switch (event->type()) {
             case QEvent::Show:
-                check(!m_shown);
+                look(m_shown ? LookReason::Change : LookReason::FirstShow);
                 m_shown = true;
                 break;
             case QEvent::WindowStateChange:
             case QEvent::Move:
+                look(LookReason::Change);
+                break;
             case QEvent::Resize:
-                if (check(false))
-                    m_settle.start();
+                look(LookReason::Resize);
                 break;
             default:
                 break;
@@ -55,37 +93,36 @@ protected:
 private:
     static constexpr int SettleMilliseconds = 50;
 
-    // Returns whether the size is still to be set; sets it when `apply` is true.
-    bool check(bool apply) {
-        if (!m_window || !m_window->isVisible() || m_window->windowState() != Qt::WindowNoState)
-            return false;
-        const QMargins frame = frameOf(m_window);
-        if (frame.isNull())
-            return false;
-        if (m_window->frameGeometry().size() == m_outer || (m_applied && frame == m_appliedFrame)) {
-            finish();
-            return false;
+    void look(LookReason reason) {
+        if (!m_window)
+            return;
+        WindowLook window;
+        window.frame = frameOf(m_window);
+        window.client = m_window->size();
+        window.normal =
+            m_window->isVisible() && m_window->windowState() == Qt::WindowNoState && !window.frame.isNull();
+        switch (m_rule.look(reason, window)) {
+            case KeeperStep::Wait:
+                break;
+            case KeeperStep::Settle:
+                m_settle.start();
+                break;
+            case KeeperStep::Apply:
+                m_settle.stop();
+                m_window->resize(m_rule.client());
+                break;
+            case KeeperStep::Finish:
+                m_settle.stop();
+                m_window->removeEventFilter(this);
+                deleteLater();
+                break;
         }
-        if (apply) {
-            m_applied = true;
-            m_appliedFrame = frame;
-            m_window->resize(clientSizeFor(m_outer, frame));
-        }
-        return true;
-    }
-
-    void finish() {
-        m_settle.stop();
-        m_window->removeEventFilter(this);
-        deleteLater();
     }
 
     QPointer<QWidget> m_window;
-    QSize m_outer;
+    OuterSizeRule m_rule;
     QTimer m_settle;
     bool m_shown = false;
-    bool m_applied = false;
-    QMargins m_appliedFrame;
 };
 
 }  // namespace

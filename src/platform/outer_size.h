@@ -17,8 +17,9 @@ QSize clientSizeFor(QSize outer, QMargins frame);
 // only once the window is shown (a window manager adds it), so the client area is set to the
 // outer size at once and shrunk by the frame when the window stands in its normal state with a
 // frame the platform reports: at its first show, or when a maximized window is restored (once
-// the manager's frame has settled). After that the size is the user's to change. A platform
-// without a frame changes nothing more.
+// the manager's moves have settled), and again when the manager reports another frame later.
+// A resize to another size makes the size the user's to change. A platform without a frame
+// changes nothing more.
 void setOuterSize(QWidget* window, QSize outer);
 
 }  // namespace platform
