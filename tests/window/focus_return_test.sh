@@ -5,38 +5,16 @@
 # Usage: focus_return_test.sh PROJECT1_EXECUTABLE   (on an X server of its own)
 set -euo pipefail
 program=${1:?executable}
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$program" "$work/Project1"
+# shellcheck source=window_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
+copy_program "$program"
 cp "$(dirname "$program")/libproject1_help.so" "$work/"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+start_program
 
-"$work/Project1" &
-pid=$!
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# The first visible window whose caption holds the text, waited for up to 10 s.
-wait_for_window() {
-  local found=""
-  for _ in $(seq 1 100); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [[ -n "$found" ]] && break
-    sleep 0.1
-  done
-  echo "$found"
-}
 # Waits up to 5 s for the keyboard focus to be on the window.
 focus_comes_to() {
   for _ in $(seq 1 50); do
     [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-wait_until_gone() {
-  for _ in $(seq 1 50); do
-    [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true) ]] && return 0
     sleep 0.1
   done
   return 1

@@ -8,14 +8,11 @@ program=${1:?executable}
 scale=${2:?scale factor}
 shot=${3:?screenshot file}
 mkdir -p "$(dirname "$shot")"
-work=$(mktemp -d)
-pid="" wm=""
-trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$program" "$work/Project1"
+# shellcheck source=window_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
+copy_program "$program"
 cp "$(dirname "$program")"/*.so "$work/" 2>/dev/null || true
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+export QT_SCALE_FACTOR=$scale
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
@@ -25,24 +22,13 @@ for _ in $(seq 1 300); do
 done
 wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start: $(cat "$work/openbox.log")"
 
-find_window() {  # NAME: the first visible window of that name, waiting up to 10 s
-  local id=""
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [[ -n "$id" ]] && break
-    sleep 0.1
-  done
-  echo "$id"
-}
-
-"$work/Project1" &
-pid=$!
-main=$(find_window 'Поиск минимального остова')
+start_program
+main=$(wait_for_window 'Поиск минимального остова')
 [[ -n "$main" ]] || fail "the main window did not appear"
 sleep 0.5
 # The help picture stands at (859, 37) in the window's content, 75 x 65 logical pixels.
 xdotool mousemove --window "$main" $(((859 + 30) * scale)) $(((37 + 30) * scale)) click 1
-help=$(find_window 'Справка по работе с программой нахождения минимального остова')
+help=$(wait_for_window 'Справка по работе с программой нахождения минимального остова')
 [[ -n "$help" ]] || fail "the help window did not open"
 
 # The free area of the screen (the manager's work area) and the window with its frame, in

@@ -5,26 +5,12 @@
 # report naming the file, and the window stays usable behind it.
 # Usage: open_file_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (run on an X server)
 set -euo pipefail
-program=${1:?executable}
-shots=${2:?screenshot folder}
-mkdir -p "$shots"
-work=$(mktemp -d)
-pid=""
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-cp "$program" "$work/Project1"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+# shellcheck source=window_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
+copy_program "${1:?executable}" "${2:?screenshot folder}"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-colour() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
-find_window() {
-  local name=$1 wid=""
-  for _ in $(seq 1 300); do
-    wid=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)
-    [[ -n "$wid" ]] && break
-    sleep 0.1
-  done
-  echo "$wid"
-}
+# The first visible window whose caption holds the text, waited for up to 30 s.
+find_window() { wait_for_window "$1" 300; }
 # Navy text pixels inside weight cell (column, row) of a screenshot, without the cell's lines.
 text_pixels() {
   convert "$1" -crop "17x14+$((7 + 23 * $2 + 3))+$((46 + 20 * $3 + 3))" +repage txt:- |
@@ -45,8 +31,7 @@ cat >"$work/урок 1.ostov" <<'GRAPH'
 250 200
 GRAPH
 
-"$work/Project1" "$work/урок 1.ostov" &
-pid=$!
+start_program "$work/урок 1.ostov"
 wid=$(find_window 'Поиск минимального остова')
 [[ -n "$wid" ]] || fail "the window did not appear"
 [[ "$(xdotool getwindowname "$wid")" == "Поиск минимального остова.Алгоритм Краскала." ]] ||
@@ -79,14 +64,11 @@ dash=$(text_pixels "$shot" 2 2)
 (($(text_pixels "$shot" 2 1) > dash + 8)) || fail "cell (2, 1) does not show 12"
 (($(text_pixels "$shot" 1 3) > dash + 2)) || fail "cell (1, 3) does not show 3"
 (($(text_pixels "$shot" 3 3) <= dash + 2)) || fail "cell (3, 3) shows more than \"-\""
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=""
+stop_program
 
 # A file that does not open: the report names it, above the window.
 rm -f "$work/in.krs"
-"$work/Project1" "$work/missing.ostov" &
-pid=$!
+start_program "$work/missing.ostov"
 report=$(find_window '^Project1$')
 [[ -n "$report" ]] || fail "no error report for a missing file"
 wid=$(find_window 'Поиск минимального остова')
@@ -94,13 +76,7 @@ wid=$(find_window 'Поиск минимального остова')
 import -window "$report" "$shots/report-missing-file.png"
 xdotool windowfocus --sync "$report" 2>/dev/null || true
 xdotool key Return
-for _ in $(seq 1 100); do
-  xdotool search --onlyvisible --name '^Project1$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-! xdotool search --onlyvisible --name '^Project1$' >/dev/null 2>&1 || fail "the report did not close with Enter"
+wait_until_gone '^Project1$' 100 || fail "the report did not close with Enter"
 [[ ! -f "$work/in.krs" ]] || fail "a compute ran although the file did not open"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=""
+stop_program
 echo "open file test passed"

@@ -5,33 +5,10 @@
 # click on the compute button after them computes (the tree picture, white until then, is drawn).
 # Usage: picture_menu_keys_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (on an X server of its own)
 set -euo pipefail
-program=${1:?executable}
-shots=${2:?screenshot folder}
-mkdir -p "$shots"
-work=$(mktemp -d)
-pid=""
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$program" "$work/Project1"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+# shellcheck source=window_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
+copy_program "${1:?executable}" "${2:?screenshot folder}"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-wait_for_window() {
-  local found=""
-  for _ in $(seq 1 100); do
-    found=$(windows_named "$1" | head -n 1)
-    [[ -n "$found" ]] && break
-    sleep 0.1
-  done
-  echo "$found"
-}
-wait_until_gone() {
-  for _ in $(seq 1 50); do
-    [[ -z $(windows_named "$1") ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # Pixels of the tree picture (274, 297; 568 x 285 in the window) that are not white.
 tree_ink() {
   import -window "$main" "$work/main.png"
@@ -39,12 +16,8 @@ tree_ink() {
     awk 'NR > 1 && $3 != "#FFFFFF" { n++ } END { print n + 0 }'
 }
 
-"$work/Project1" &
-pid=$!
-main=$(wait_for_window 'Поиск минимального остова')
-[[ -n "$main" ]] || fail "the main window did not appear"
-sleep 0.3
-xdotool windowfocus --sync "$main" 2>/dev/null || true
+start_program
+focus_main_window
 
 for keys in Menu shift+F10; do
   xdotool key "$keys"

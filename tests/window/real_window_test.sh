@@ -7,23 +7,14 @@
 # drawing rules fix. Screenshots go to the given folder.
 # Usage: real_window_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (on an X server of its own)
 set -euo pipefail
+# shellcheck source=window_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
 program=${1:?executable}
-shots=${2:?screenshot folder}
-mkdir -p "$shots"
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$program" "$work/Project1"
+copy_program "$program" "${2:?screenshot folder}"
 # The help's library goes with the program, which looks for it beside itself.
 cp "$(dirname "$program")/libproject1_help.so" "$work/"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+start_program
 
-"$work/Project1" &
-pid=$!
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# The colour of one pixel of a screenshot, in window coordinates, as RRGGBB.
-colour() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
 # Takes screenshots of the window into the file until the check passes on one, for up to 20 s:
 # the deadlines here are generous, since a sanitizer build on two busy cores starts, opens its
 # help and draws many times slower than a plain one.
@@ -47,12 +38,7 @@ pictures_white() {
   done
 }
 
-wid=""
-for _ in $(seq 1 300); do
-  wid=$(xdotool search --onlyvisible --name 'Поиск минимального остова' 2>/dev/null | head -n 1 || true)
-  [[ -n "$wid" ]] && break
-  sleep 0.1
-done
+wid=$(wait_for_window 'Поиск минимального остова' 300)
 [[ -n "$wid" ]] || fail "the window with the caption did not appear"
 name=$(xdotool getwindowname "$wid")
 [[ "$name" == "Поиск минимального остова.Алгоритм Краскала." ]] || fail "caption is '$name'"
@@ -152,6 +138,5 @@ drawn() {
   done
 }
 shoot_until "$wid" "$shots/window-after-compute.png" drawn || fail "the pictures do not show the drawn graphs"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+stop_program
 echo "real window test passed"

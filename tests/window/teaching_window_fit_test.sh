@@ -4,16 +4,9 @@
 # it (_NET_FRAME_EXTENTS), its stepper row included.
 # Usage: teaching_window_fit_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (run under xvfb-run)
 set -euo pipefail
-program=${1:?executable}
-shots=${2:?screenshot folder}
-mkdir -p "$shots"
-work=$(mktemp -d)
-pid="" wm=""
-trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$program" "$work/Project1"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=window_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
+copy_program "${1:?executable}" "${2:?screenshot folder}"
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
@@ -23,23 +16,10 @@ for _ in $(seq 1 100); do
 done
 wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
 
-"$work/Project1" &
-pid=$!
-find_window() {
-  local found=""
-  for _ in $(seq 1 100); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [[ -n "$found" ]] && break
-    sleep 0.1
-  done
-  echo "$found"
-}
-main=$(find_window 'Поиск минимального остова')
-[[ -n "$main" ]] || fail "the main window did not appear"
-sleep 0.5
-xdotool windowfocus --sync "$main" 2>/dev/null || true
+start_program
+focus_main_window 0.5
 xdotool key F5
-teaching=$(find_window 'Разбор по шагам')
+teaching=$(wait_for_window 'Разбор по шагам')
 [[ -n "$teaching" ]] || fail "F5 did not open the teaching window"
 
 # The window with its frame: left, top, right and bottom edges on the screen.

@@ -6,77 +6,13 @@
 # to the given folder.
 # Usage: teaching_window_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (on an X server of its own)
 set -euo pipefail
-program=${1:?executable}
-shots=${2:?screenshot folder}
-mkdir -p "$shots"
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$program" "$work/Project1"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+# shellcheck source=window_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
+copy_program "${1:?executable}" "${2:?screenshot folder}"
+start_program
 
-"$work/Project1" &
-pid=$!
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# The visible windows whose caption holds the text, one id a line.
-windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-wait_for_window() {
-  local found=""
-  for _ in $(seq 1 100); do
-    found=$(windows_named "$1" | head -n 1)
-    [[ -n "$found" ]] && break
-    sleep 0.1
-  done
-  echo "$found"
-}
-wait_until_gone() {
-  for _ in $(seq 1 50); do
-    [[ -z $(windows_named "$1") ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# A screenshot of a window into the file, taken once the window has stopped changing.
-settled_shot() {
-  local previous="" now
-  for _ in $(seq 1 30); do
-    import -window "$1" "$2"
-    now=$(convert "$2" rgb:- | md5sum | cut -d' ' -f1)
-    [[ "$now" == "$previous" ]] && return 0
-    previous=$now
-    sleep 0.1
-  done
-}
-# How many pixels two screenshots differ in. A step changes thousands; the slider's tick marks
-# may differ in a few pixels between two paints of the same step.
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
-
-main=$(wait_for_window 'Поиск минимального остова')
-[[ -n "$main" ]] || fail "the main window did not appear"
-sleep 0.3
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-
-# Three weights above the diagonal: 1–2 (3), 1–3 (5), 2–3 (4); then the compute button.
-cell() { echo $((7 + 23 * $1 + 11)) $((46 + 20 * $2 + 10)); }
-type_cell() {
-  read -r x y < <(cell "$1" "$2")
-  xdotool mousemove --window "$main" "$x" "$y" click 1
-  sleep 0.1
-  xdotool type --delay 30 "$3"
-  xdotool key Return
-  sleep 0.1
-}
-type_cell 2 1 3
-type_cell 3 1 5
-type_cell 3 2 4
-xdotool mousemove --window "$main" 494 617 click 1
-for _ in $(seq 1 50); do
-  [[ -s "$work/in.krs" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/in.krs" ]] || fail "the compute did not run"
-sleep 0.3
+focus_main_window
+compute_triangle
 
 # «Разбор по шагам» at 640, 594, 202 x 47.
 xdotool mousemove --window "$main" 741 617 click 1
@@ -88,7 +24,8 @@ xdotool windowfocus --sync "$teaching" 2>/dev/null || true
 sleep 0.3
 settled_shot "$teaching" "$shots/teaching-start.png"
 
-# Prim on the triangle: two steps and the end. Each arrow press changes the picture.
+# Prim on the triangle: two steps and the end. Each arrow press changes the picture, in thousands
+# of pixels; the slider's tick marks may differ in a few pixels between two paints of one step.
 previous="$shots/teaching-start.png"
 for step in 1 2 3; do
   xdotool key Right
@@ -140,6 +77,5 @@ xdotool key Down Return
 teaching=$(wait_for_window 'Разбор по шагам')
 [[ -n "$teaching" ]] || fail "the picture's context menu did not open the window"
 import -window "$teaching" "$shots/teaching-window.png"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+stop_program
 echo "teaching window test passed"
