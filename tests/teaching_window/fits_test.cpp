@@ -16,15 +16,6 @@ namespace {
 using namespace twtest;
 using teaching_window::TeachingWindow;
 
-std::string describe(const QRect& r) {
-    return QString::fromLatin1("%1,%2 %3x%4")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
-}
-
 graph::GraphState complete10() {
     graph::GraphState state = graphOf(10, {});
     for (int a = 1; a <= 10; ++a)

@@ -15,15 +15,6 @@ using teaching_window::Method;
 using teaching_window::TeachingWindow;
 using namespace twtest;
 
-std::string describe(const QRect& r) {
-    return QString::fromLatin1("%1,%2 %3x%4")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
-}
-
 TEST(SmallScreenPlace, TheWindowTakesItsPreferredSizeWhereThereIsRoomAndNeverPassesTheScreen) {
     struct Row {
         const char* name;

@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QRect>
+#include <QString>
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "named_graphs.h"
 #include "scene/scene_painter.h"
@@ -17,6 +20,16 @@
 #include "teaching_window/teaching_window.h"
 
 namespace twtest {
+
+// A rectangle as "x,y widthxheight", for failure messages.
+inline std::string describe(const QRect& r) {
+    return QString::fromLatin1("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
 
 using scene::EdgeRole;
 using scene::VertexRole;

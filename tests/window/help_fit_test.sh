@@ -14,13 +14,7 @@ copy_program "$program"
 cp "$(dirname "$program")"/*.so "$work/" 2>/dev/null || true
 export QT_SCALE_FACTOR=$scale
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 1 300); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start: $(cat "$work/openbox.log")"
+start_window_manager 300
 
 start_program
 main=$(wait_for_window 'Поиск минимального остова')

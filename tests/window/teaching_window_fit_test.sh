@@ -8,13 +8,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
 copy_program "${1:?executable}" "${2:?screenshot folder}"
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 1 100); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+start_window_manager
 
 start_program
 focus_main_window 0.5

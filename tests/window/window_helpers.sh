@@ -23,6 +23,17 @@ copy_program() {
   cp "$1" "$work/Project1"
   export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 }
+# Starts Openbox, its process id into $wm, and waits up to TRIES tenths of a second (default 100)
+# until it manages the screen; its output goes to $work/openbox.log, named when it does not start.
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 1 "${1:-100}"); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "the window manager did not start: $(cat "$work/openbox.log")"
+}
 # Starts the copied program with the arguments, its process id into $pid.
 start_program() {
   "$work/Project1" "$@" &

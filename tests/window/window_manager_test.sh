@@ -4,27 +4,12 @@
 # manager reports (_NET_FRAME_EXTENTS) is 1024 x 768.
 # Usage: window_manager_test.sh PROJECT1_EXECUTABLE SCREENSHOT_FOLDER   (on an X server of its own)
 set -euo pipefail
-program=${1:?executable}
-shots=${2:?screenshot folder}
-mkdir -p "$shots"
-work=$(mktemp -d)
-pid="" wm=""
-trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$program" "$work/Project1"
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+# shellcheck source=window_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_helpers.sh"
+copy_program "${1:?executable}" "${2:?screenshot folder}"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 1 100); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
-
-"$work/Project1" &
-pid=$!
+start_window_manager
+start_program
 wid=""
 for _ in $(seq 1 100); do
   wid=$(xdotool search --onlyvisible --name 'Поиск минимального остова' 2>/dev/null | head -n 1 || true)
